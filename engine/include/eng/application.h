@@ -1,0 +1,24 @@
+/// @file application.h The application base: lifecycle callbacks the back end calls.
+#pragma once
+
+namespace eng {
+
+class Application {
+ public:
+  Application();
+  virtual ~Application();
+  /// The one application of the process (the last constructed), or nullptr.
+  static Application* getInstance();
+
+  /// Asked before the view is created; set the surface bit depths with View::setGLContextAttrs.
+  virtual void initGLContextAttrs() {}
+  /// Called once when the engine is ready; return true on success.
+  virtual bool applicationDidFinishLaunching() = 0;
+  /// The program goes to the background (window minimised, activity paused) — and before it
+  /// ends.
+  virtual void applicationDidEnterBackground() = 0;
+  /// The program comes back to the foreground.
+  virtual void applicationWillEnterForeground() = 0;
+};
+
+}  // namespace eng

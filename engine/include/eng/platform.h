@@ -1,0 +1,46 @@
+/// @file platform.h The narrow interface a back end implements (desktop, headless, and later a
+/// browser build): a renderer, an audio device, the window size, and a queue of events.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "eng/audio.h"
+#include "eng/renderer.h"
+#include "eng/types.h"
+
+namespace eng {
+
+struct PlatformEvent {
+  enum class Type {
+    TouchBegan,  // pixel: window pixels, origin top-left
+    TouchMoved,
+    TouchEnded,
+    BackKey,     // the back key was released
+    Background,  // window minimised / activity paused
+    Foreground,  // restored
+    Quit,        // the user closed the window
+    Resized,     // size: new drawable size in pixels
+  };
+  Type type;
+  Vec2 pixel;
+  Size size;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual const char* name() const = 0;
+  virtual Renderer& renderer() = 0;
+  virtual AudioDevice& audioDevice() = 0;
+  /// Drawable size in pixels.
+  virtual Size windowSize() const = 0;
+  /// Appends the events that arrived since the last call.
+  virtual void pollEvents(std::vector<PlatformEvent>& out) = 0;
+  /// Shows the frame just drawn.
+  virtual void present() = 0;
+  /// Whether drawn frames should be recorded as DrawRecords (the headless back end).
+  virtual bool recordsDraws() const { return false; }
+};
+
+}  // namespace eng

@@ -1,0 +1,55 @@
+/// @file atlas.h Texture atlases in the common text format of skeletal-animation editors:
+/// a page line naming the picture, page settings ("size: w,h", "format:", "filter:",
+/// "repeat:"), then regions: a name line followed by indented "key: value" lines
+/// ("bounds: x,y,w,h" or "xy: x,y" + "size: w,h"; optional "rotate:", "orig:", "offset:",
+/// "index:"). A blank line starts a new page. The page pictures load through the texture cache.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "eng/renderer.h"
+
+namespace eng {
+
+class FileUtils;
+class TextureCache;
+
+struct AtlasPage {
+  std::string file;  // asset name of the page picture (relative to the atlas's folder)
+  int width = 0, height = 0;
+  TexturePtr texture;
+};
+
+struct AtlasRegion {
+  std::string name;
+  int page = 0;
+  int x = 0, y = 0, width = 0, height = 0;  // in the page, pixels, origin top-left
+  bool rotated = false;                     // stored turned 90 degrees clockwise
+  int originalWidth = 0, originalHeight = 0;
+  int offsetX = 0, offsetY = 0;
+};
+
+class Atlas {
+ public:
+  /// Parses atlas text; page pictures are named relative to dir ("spine/"). Never throws;
+  /// malformed lines are skipped.
+  static std::shared_ptr<Atlas> parse(const std::string& text, const std::string& dir);
+  /// Reads and parses an atlas asset and loads its pages; nullptr if the file is missing or
+  /// holds no region.
+  static std::shared_ptr<Atlas> load(const std::string& name, const FileUtils& files,
+                                     TextureCache* textures);
+  const AtlasRegion* findRegion(const std::string& name) const;
+  const std::vector<AtlasPage>& pages() const { return pages_; }
+  std::vector<AtlasPage>& pages() { return pages_; }
+  const std::vector<AtlasRegion>& regions() const { return regions_; }
+
+ private:
+  std::vector<AtlasPage> pages_;
+  std::vector<AtlasRegion> regions_;
+  std::map<std::string, std::size_t> byName_;
+};
+
+}  // namespace eng

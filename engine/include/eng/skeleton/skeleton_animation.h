@@ -1,0 +1,98 @@
+/// @file skeleton_animation.h Nodes that pose and draw a skeleton. A SkeletonRenderer made from
+/// files owns its data; any number of SkeletonAnimation nodes may share that data, each with
+/// its own pose, skin and animation. Unknown skin or animation names are logged and ignored.
+/// A node built from missing data draws nothing (and says so once in the log).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "eng/node.h"
+#include "eng/skeleton/skeleton_data.h"
+
+namespace eng {
+
+class SkeletonRenderer : public Node {
+ public:
+  static std::shared_ptr<SkeletonRenderer> createWithFile(const std::string& jsonName,
+                                                          const std::string& atlasName,
+                                                          float scale = 1.0f);
+  static std::shared_ptr<SkeletonRenderer> createWithData(std::shared_ptr<const SkeletonData> d);
+  const char* kindName() const override { return "skeleton"; }
+
+  const std::shared_ptr<const SkeletonData>& getSkeletonData() const { return data_; }
+  bool isValid() const { return data_ != nullptr; }
+  /// Returns false (and logs) when the skin does not exist; the current skin stays.
+  bool setSkin(const std::string& name);
+  const std::string& getSkinName() const { return skinName_; }
+  void setToSetupPose();
+  void setBonesToSetupPose();
+  void setSlotsToSetupPose();
+  /// The attachment a slot shows now ("" = none); for tests.
+  std::string getSlotAttachment(const std::string& slot) const;
+  /// World-space (node-local) transform of a bone after the last pose: a, b, c, d, x, y.
+  Affine getBoneWorld(const std::string& bone) const;
+
+  void draw(DrawContext& ctx, const Affine& world, std::uint8_t opacity) override;
+
+ protected:
+  SkeletonRenderer() = default;
+  void init(std::shared_ptr<const SkeletonData> d);
+  /// Recomputes bone world transforms from local values.
+  void updateWorldTransform();
+
+  struct BonePose {
+    float x, y, rotation, scaleX, scaleY, shearX, shearY;
+    Affine world;
+  };
+  struct SlotPose {
+    Color4B color;
+    std::string attachment;
+  };
+  std::shared_ptr<const SkeletonData> data_;
+  const SkinData* skin_ = nullptr;
+  std::string skinName_ = "default";
+  std::vector<BonePose> bones_;
+  std::vector<SlotPose> slots_;
+  std::vector<Vertex> scratch_;
+  std::vector<int> scratchIdx_;
+};
+
+class SkeletonAnimation : public SkeletonRenderer {
+ public:
+  static std::shared_ptr<SkeletonAnimation> createWithData(std::shared_ptr<const SkeletonData> d);
+  static std::shared_ptr<SkeletonAnimation> createWithJsonFile(const std::string& jsonName,
+                                                               const std::string& atlasName,
+                                                               float scale = 1.0f);
+
+  /// Starts an animation on a track (only track 0 is mixed; others are accepted and kept
+  /// separately). Unknown names are logged and ignored. Returns false then.
+  bool setAnimation(int track, const std::string& name, bool loop);
+  void clearTracks();
+  /// Name of the animation on track 0, "" when none.
+  const std::string& getAnimationName() const { return animName_; }
+  bool isLooping() const { return loop_; }
+  /// Seconds played of the current animation.
+  float getTrackTime() const { return time_; }
+  /// True when a non-looping animation reached its end.
+  bool isComplete() const;
+  void setTimeScale(float s) { timeScale_ = s; }
+
+  /// Advances the animation by dt seconds and poses the skeleton (update(0) just poses).
+  void update(float dt) override;
+  void onEnter() override;
+
+ protected:
+  SkeletonAnimation() = default;
+
+ private:
+  void apply();
+  const AnimationData* anim_ = nullptr;
+  std::string animName_;
+  bool loop_ = false;
+  float time_ = 0;
+  float timeScale_ = 1;
+};
+
+}  // namespace eng
