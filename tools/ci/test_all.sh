@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Every test: the warning-clean build and its tests, the sanitizer build and its tests, and the
+# desktop program under Xvfb. Called by ./setup.sh test (and so by CI).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+jobs="$(nproc)"
+
+echo "== build (warnings are errors)"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELMONT_WERROR=ON >/dev/null
+cmake --build build -j "$jobs"
+
+echo "== tests"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVELMONT_WERROR=ON \
+  -DTARVELMONT_SANITIZE=ON -DTARVELMONT_BENCH=OFF -DTARVELMONT_GENERATE_ASSETS=OFF \
+  -DTARVELMONT_ASSET_DIR="$PWD/build/assets" >/dev/null
+cmake --build build-asan -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+if [ -x tools/ci/desktop_smoke.sh ]; then
+  echo "== desktop program under Xvfb"
+  tools/ci/desktop_smoke.sh build/game/tarvelmont
+fi
