@@ -45,15 +45,22 @@ class ActionInterval : public Action {
  public:
   void startWithTarget(Node* target) override;
   Micros step(Micros dt) override;
-  bool isDone() const override { return elapsed_ >= duration_; }
+  /// Done once stepped up to its duration (a zero-length action still needs its one step).
+  bool isDone() const override { return !first_ && elapsed_ >= duration_; }
   Micros getDuration() const { return duration_; }
   virtual void update(float t) = 0;
 
  protected:
   explicit ActionInterval(float seconds);
+  /// Gives a clone exactly this action's length (no round trip through float seconds).
+  template <class T>
+  std::shared_ptr<T> sameLength(std::shared_ptr<T> copy) const {
+    static_cast<ActionInterval&>(*copy).duration_ = duration_;
+    return copy;
+  }
   Micros duration_;
   Micros elapsed_ = 0;
-  bool first_ = true;
+  bool first_ = true;  // not stepped since it started
 };
 
 /// Convenience: ptr<T>(args) makes a shared action.

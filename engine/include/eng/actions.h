@@ -31,6 +31,7 @@ class MoveBy : public ActionInterval {
  protected:
   MoveBy(float s, Vec2 d) : ActionInterval(s), delta_(d) {}
   Vec2 from_, delta_;
+  Vec2 last_;  // where this action last put the target; moves made by others are kept
 };
 
 class ScaleTo : public ActionInterval {
@@ -101,6 +102,7 @@ class Sequence : public Action {
   explicit Sequence(std::vector<ActionPtr> a) : actions_(std::move(a)) {}
   std::vector<ActionPtr> actions_;
   std::size_t index_ = 0;
+  bool currentStarted_ = false;  // actions_[index_] has been started on the target
 };
 
 /// Runs actions at the same time; done when all are.

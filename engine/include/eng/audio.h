@@ -2,6 +2,7 @@
 /// engine's AudioEngine resolves asset names and forwards. A missing file is logged and skipped.
 #pragma once
 
+#include <set>
 #include <string>
 
 namespace eng {
@@ -59,9 +60,11 @@ class AudioEngine {
   void setDevice(AudioDevice& d) { device_ = &d; }
 
  private:
+  /// The full path of an asset, or "" (logged once per name) when it is missing.
   std::string resolve(const std::string& name) const;
   AudioDevice* device_;
   const FileUtils* files_;
+  mutable std::set<std::string> reportedMissing_;
 };
 
 }  // namespace eng

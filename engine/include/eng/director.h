@@ -74,9 +74,15 @@ class Director {
              std::vector<DrawRecord>* records);
   /// Draws the running scene without advancing time.
   void drawScene(Renderer& renderer, std::vector<DrawRecord>* records);
+  /// Whether the last frame() drew (false while the loop is stopped or without a renderer).
+  bool drewLastFrame() const { return drew_; }
 
  private:
+  void deliverQueued();
+  void deliverInput(const std::vector<InputEvent>& input);
   void applyPendingScene();
+  /// Stops the timers, actions and listeners of every node of a tree that leaves for good.
+  void cleanupTree(Node& root);
 
   View view_;
   Scheduler scheduler_;
@@ -89,6 +95,7 @@ class Director {
   Micros interval_ = kDefaultFrameInterval;
   Micros total_ = 0;
   std::uint64_t frames_ = 0;
+  bool drew_ = false;
   std::mutex queueMutex_;
   std::vector<std::function<void()>> queue_;
 };

@@ -82,6 +82,19 @@ class Node : public std::enable_shared_from_this<Node> {
   std::uint8_t getDisplayedOpacity() const;
   virtual void setColor(Color3B c) { color_ = c; }
   Color3B getColor() const { return color_; }
+  /// Own colour times the colour of every ancestor that cascades its colour.
+  Color3B getDisplayedColor() const;
+  /// Whether this node's opacity / colour multiplies into its children's. Opacity cascades by
+  /// default; a colour layer's opacity is only its fill's (a dimmed panel keeps its buttons
+  /// opaque). Colour cascades only where said (menus and their buttons).
+  void setCascadeOpacityEnabled(bool on) { cascadeOpacity_ = on; }
+  bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+  void setCascadeColorEnabled(bool on) { cascadeColor_ = on; }
+  bool isCascadeColorEnabled() const { return cascadeColor_; }
+  /// When on, the node is placed by its bottom-left corner whatever its anchor (the anchor
+  /// stays the pivot of scale and rotation). Layers and scenes have it on.
+  void setIgnoreAnchorPointForPosition(bool on) { ignoreAnchor_ = on; }
+  bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
 
   // --- identity --------------------------------------------------------------------------
   void setTag(int t) { tag_ = t; }
@@ -175,6 +188,9 @@ class Node : public std::enable_shared_from_this<Node> {
   std::vector<NodePtr> children_;
   bool running_ = false;
   bool paused_ = false;
+  bool cascadeOpacity_ = true;
+  bool cascadeColor_ = false;
+  bool ignoreAnchor_ = false;
 };
 
 }  // namespace eng

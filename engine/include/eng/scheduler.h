@@ -30,56 +30,94 @@ namespace eng {
 
 class Scheduler {
  public:
+  Scheduler() = default;
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
   /// interval 0 = every frame. once = a one-shot timer. Replaces a timer of the same
-  /// target and key.
+  /// target and key. A null target makes a timer that belongs to no node and always counts.
   void schedule(Node* target, TimerCallback cb, Micros interval, bool once, const std::string& key);
   void scheduleUpdate(Node* target);
   void unscheduleUpdate(Node* target);
   void unschedule(Node* target, const std::string& key);
   void unscheduleAll(Node* target);
   bool isScheduled(const Node* target, const std::string& key) const;
+  /// Marks the start of a frame: what is scheduled from now on counts from the next frame.
+  /// The director calls it first thing in a frame; a tick without it starts a frame itself.
+  void beginFrame();
   /// Runs stages 3 and 4 of a frame of length dt.
   void tick(Micros dt);
+  /// Timers still scheduled (including those removed during the tick in progress).
   std::size_t timerCount() const { return timers_.size(); }
+  /// Drops every timer (engine shutdown).
+  void clear();
 
  private:
   struct Timer {
     std::weak_ptr<Node> target;
     Node* raw = nullptr;
+    bool tracked = false;  // target holds the node (false: scheduled before it was shared)
     TimerCallback cb;
     Micros interval = 0;
     Micros accumulated = 0;
     bool once = false;
     bool isUpdate = false;
-    bool fresh = true;  // created this frame
     bool dead = false;
     std::string key;
-    std::uint64_t order = 0;
+    std::uint64_t frame = 0;  // frame in which it was scheduled
   };
-  std::vector<Timer> timers_;
-  std::uint64_t nextOrder_ = 0;
+  using TimerPtr = std::shared_ptr<Timer>;
+  static bool isPerFrame(const Timer& t) { return t.isUpdate || (!t.once && t.interval == 0); }
+  bool counts(Timer& t, NodePtr& hold) const;
+  void runStage(std::size_t count, Micros dt, bool perFrame);
+  template <class Pred>
+  void removeWhere(Pred pred);
+  void compact();
+
+  // Shared so a timer (and its callback) outlives its removal while it runs.
+  std::vector<TimerPtr> timers_;
+  std::uint64_t frame_ = 0;
+  bool frameOpen_ = false;
   bool ticking_ = false;
 };
 
 class ActionManager {
  public:
+  ActionManager() = default;
+  ~ActionManager();
+  ActionManager(const ActionManager&) = delete;
+  ActionManager& operator=(const ActionManager&) = delete;
+
+  /// Starts the action on the target now; it advances from the next frame on. The manager
+  /// holds the node until the action ends or is removed.
   void addAction(std::shared_ptr<Action> action, Node* target);
   void removeAllActionsFromTarget(Node* target);
   void removeAction(Action* action);
   void removeActionByTag(int tag, Node* target);
   std::size_t numberOfRunningActionsInTarget(const Node* target) const;
+  /// See Scheduler::beginFrame.
+  void beginFrame();
   /// Stage 2 of a frame.
   void tick(Micros dt);
+  /// Drops every action (engine shutdown).
+  void clear();
 
  private:
   struct Entry {
-    std::weak_ptr<Node> target;
+    std::shared_ptr<Node> target;  // empty when added before the node was shared
     Node* raw = nullptr;
     std::shared_ptr<Action> action;
-    bool fresh = true;
+    std::uint64_t frame = 0;  // frame in which it was added
     bool dead = false;
   };
+  template <class Pred>
+  void removeWhere(Pred pred);
+  void compact();
+
   std::vector<Entry> entries_;
+  std::uint64_t frame_ = 0;
+  bool frameOpen_ = false;
   bool ticking_ = false;
 };
 

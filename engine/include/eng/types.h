@@ -66,4 +66,7 @@ struct Affine {
   Affine inverse() const;
 };
 
+/// The axis-aligned hull of a rectangle under a transform.
+Rect transformRect(const Affine& m, const Rect& r);
+
 }  // namespace eng

@@ -27,7 +27,9 @@ struct AtlasRegion {
   std::string name;
   int page = 0;
   int x = 0, y = 0, width = 0, height = 0;  // in the page, pixels, origin top-left
-  bool rotated = false;                     // stored turned 90 degrees clockwise
+  // Stored turned 90 degrees clockwise; width and height stay the picture's size as drawn, so
+  // the region fills height x width pixels of the page.
+  bool rotated = false;
   int originalWidth = 0, originalHeight = 0;
   int offsetX = 0, offsetY = 0;
 };

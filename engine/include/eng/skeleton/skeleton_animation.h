@@ -49,7 +49,12 @@ class SkeletonRenderer : public Node {
   struct SlotPose {
     Color4B color;
     std::string attachment;
+    const AttachmentData* attached = nullptr;  // attachment resolved in the current skin
   };
+  /// Shows a named attachment in a slot; looks it up only when the name changes.
+  void attach(std::size_t slot, const std::string& name);
+  /// Looks up again what every slot shows (after a skin change).
+  void resolveAttachments();
   std::shared_ptr<const SkeletonData> data_;
   const SkinData* skin_ = nullptr;
   std::string skinName_ = "default";
@@ -88,7 +93,9 @@ class SkeletonAnimation : public SkeletonRenderer {
 
  private:
   void apply();
+  float animationTime() const;
   const AnimationData* anim_ = nullptr;
+  std::vector<const std::string*> wanted_;  // scratch: the attachment each slot will show
   std::string animName_;
   bool loop_ = false;
   float time_ = 0;

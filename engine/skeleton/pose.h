@@ -1,0 +1,51 @@
+/// @file pose.h The arithmetic of posing: a bone's local transform and sampling a timeline.
+#pragma once
+
+#include "eng/skeleton/skeleton_data.h"
+#include "eng/types.h"
+
+namespace eng::skel {
+
+/// Local transform of a bone (or a region attachment): translate, then rotate and scale with
+/// shear. Degrees, counter-clockwise, y up.
+Affine localTransform(float x, float y, float rotation, float scaleX, float scaleY, float shearX,
+                      float shearY);
+
+/// Index of the last key at or before t; -1 when t comes before the first key.
+int keyAt(const Timeline& tl, float t);
+
+/// The timeline's values at t (linear between keys unless the earlier key is stepped).
+/// false when t comes before the first key (the set-up pose holds then).
+bool sample(const Timeline& tl, float t, float out[4]);
+
+/// Puts a bone's pose (any struct with the local fields) back to its set-up values.
+template <typename Pose>
+void toSetup(Pose& p, const BoneData& b) {
+  p.x = b.x;
+  p.y = b.y;
+  p.rotation = b.rotation;
+  p.scaleX = b.scaleX;
+  p.scaleY = b.scaleY;
+  p.shearX = b.shearX;
+  p.shearY = b.shearY;
+}
+
+/// Adds a sampled bone timeline to a pose set up as above: rotate and translate add to the
+/// set-up values, scale multiplies them.
+template <typename Pose>
+void applyBoneKey(Pose& p, Timeline::Type type, const float v[4]) {
+  if (type == Timeline::Type::Rotate) {
+    p.rotation += v[0];
+  } else if (type == Timeline::Type::Translate) {
+    p.x += v[0];
+    p.y += v[1];
+  } else if (type == Timeline::Type::Scale) {
+    p.scaleX *= v[0];
+    p.scaleY *= v[1];
+  }
+}
+
+/// Timeline colour values (0..1) as a colour.
+Color4B toColor(const float v[4]);
+
+}  // namespace eng::skel

@@ -1,0 +1,101 @@
+#include "eng/skeleton/skeleton_animation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "eng/log.h"
+#include "pose.h"
+
+namespace eng {
+
+std::shared_ptr<SkeletonAnimation> SkeletonAnimation::createWithData(
+    std::shared_ptr<const SkeletonData> d) {
+  std::shared_ptr<SkeletonAnimation> node(new SkeletonAnimation());
+  node->init(std::move(d));
+  return node;
+}
+
+std::shared_ptr<SkeletonAnimation> SkeletonAnimation::createWithJsonFile(
+    const std::string& jsonName, const std::string& atlasName, float scale) {
+  std::shared_ptr<SkeletonAnimation> node(new SkeletonAnimation());
+  // A failed load has already said why; the node then stays empty and draws nothing.
+  if (auto data = SkeletonData::load(jsonName, atlasName, scale)) node->init(std::move(data));
+  return node;
+}
+
+bool SkeletonAnimation::setAnimation(int track, const std::string& name, bool loop) {
+  if (!data_) return false;
+  const AnimationData* anim = data_->findAnimation(name);
+  if (!anim || track < 0) {
+    log("skeleton",
+        data_->sourceName() + ": no animation \"" + name + "\" for track " + std::to_string(track));
+    return false;
+  }
+  if (track != 0) return true;  // only track 0 poses the skeleton
+  anim_ = anim;
+  animName_ = name;
+  loop_ = loop;
+  time_ = 0;
+  return true;
+}
+
+void SkeletonAnimation::clearTracks() {
+  anim_ = nullptr;
+  animName_.clear();
+  loop_ = false;
+  time_ = 0;
+}
+
+bool SkeletonAnimation::isComplete() const {
+  return anim_ && !loop_ && time_ >= anim_->duration;
+}
+
+void SkeletonAnimation::onEnter() {
+  SkeletonRenderer::onEnter();
+  scheduleUpdate();
+}
+
+void SkeletonAnimation::update(float dt) {
+  const float step = dt * timeScale_;
+  if (std::isfinite(step) && step > 0) time_ += step;
+  apply();
+}
+
+float SkeletonAnimation::animationTime() const {
+  const float duration = anim_->duration;
+  if (duration <= 0) return 0;
+  return loop_ ? std::fmod(time_, duration) : std::min(time_, duration);
+}
+
+void SkeletonAnimation::apply() {
+  // Without an animation the pose stays as it was left (set-up, or the last frame shown).
+  if (!data_ || !anim_) return;
+  const auto& setupBones = data_->bones();
+  const auto& setupSlots = data_->slots();
+  for (std::size_t i = 0; i < bones_.size(); ++i) skel::toSetup(bones_[i], setupBones[i]);
+  wanted_.resize(slots_.size());
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    slots_[i].color = setupSlots[i].color;
+    wanted_[i] = &setupSlots[i].attachment;
+  }
+  const float t = animationTime();
+  for (const Timeline& tl : anim_->timelines) {
+    const auto index = static_cast<std::size_t>(tl.index);
+    float v[4];
+    if (tl.type == Timeline::Type::Attachment) {
+      const int key = skel::keyAt(tl, t);
+      if (key >= 0 && static_cast<std::size_t>(key) < tl.names.size() && index < slots_.size())
+        wanted_[index] = &tl.names[static_cast<std::size_t>(key)];
+    } else if (!skel::sample(tl, t, v)) {
+      continue;  // before the first key the set-up pose holds
+    } else if (tl.type == Timeline::Type::Color) {
+      if (index < slots_.size()) slots_[index].color = skel::toColor(v);
+    } else if (index < bones_.size()) {
+      skel::applyBoneKey(bones_[index], tl.type, v);
+    }
+  }
+  for (std::size_t i = 0; i < slots_.size(); ++i) attach(i, *wanted_[i]);
+  updateWorldTransform();
+}
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#include "eng/skeleton/skeleton_data.h"
+
+#include "eng/engine.h"
+#include "eng/log.h"
+#include "skeleton_json.h"
+
+namespace eng {
+
+namespace {
+
+template <typename T>
+int indexByName(const std::vector<T>& items, const std::string& name) {
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+const AttachmentData* SkinData::find(int slot, const std::string& attachment) const {
+  const auto bySlot = attachments.find(slot);
+  if (bySlot == attachments.end()) return nullptr;
+  const auto it = bySlot->second.find(attachment);
+  return it == bySlot->second.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::parse(const std::string& json,
+                                                  std::shared_ptr<Atlas> atlas, float scale) {
+  return SkeletonJsonReader::read(json, std::move(atlas), scale, "");
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::load(const std::string& jsonName,
+                                                 const std::string& atlasName, float scale) {
+  Engine* engine = Engine::current();
+  if (!engine) {
+    log("skeleton", jsonName + ": no engine to read files with");
+    return nullptr;
+  }
+  auto atlas = Atlas::load(atlasName, engine->files(), &engine->textures());
+  if (!atlas) return nullptr;
+  const std::string text = engine->files().getStringFromFile(jsonName);
+  if (text.empty()) {
+    log("skeleton", jsonName + " is missing or empty");
+    return nullptr;
+  }
+  return SkeletonJsonReader::read(text, std::move(atlas), scale, jsonName);
+}
+
+const SkinData* SkeletonData::findSkin(const std::string& name) const {
+  const int i = indexByName(skins_, name);
+  return i < 0 ? nullptr : &skins_[static_cast<std::size_t>(i)];
+}
+
+const SkinData* SkeletonData::defaultSkin() const {
+  return findSkin("default");
+}
+
+const AnimationData* SkeletonData::findAnimation(const std::string& name) const {
+  const int i = indexByName(animations_, name);
+  return i < 0 ? nullptr : &animations_[static_cast<std::size_t>(i)];
+}
+
+int SkeletonData::findBone(const std::string& name) const {
+  return indexByName(bones_, name);
+}
+
+int SkeletonData::findSlot(const std::string& name) const {
+  return indexByName(slots_, name);
+}
+
+}  // namespace eng

@@ -1,0 +1,84 @@
+// Drawing: every slot's attachment in slot order, batched into one triangle list per run of
+// slots that share a page and a blend mode.
+#include <algorithm>
+#include <limits>
+
+#include "attachment_geometry.h"
+#include "eng/skeleton/skeleton_animation.h"
+
+namespace eng {
+
+namespace {
+
+std::uint8_t multiply(int a, int b, int c) {
+  return static_cast<std::uint8_t>((a * b * c + 32512) / 65025);
+}
+
+/// Axis-aligned hull of what was drawn, in world (design) units.
+struct Hull {
+  float minX = std::numeric_limits<float>::max(), minY = minX;
+  float maxX = std::numeric_limits<float>::lowest(), maxY = maxX;
+  void add(Vec2 p) {
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
+  bool empty() const { return minX > maxX; }
+};
+
+skel::PageSize pageSize(const AtlasPage& page) {
+  const int w = page.width > 0 ? page.width : page.texture->width();
+  const int h = page.height > 0 ? page.height : page.texture->height();
+  return {w > 0 ? static_cast<float>(w) : 1.0f, h > 0 ? static_cast<float>(h) : 1.0f};
+}
+
+}  // namespace
+
+void SkeletonRenderer::draw(DrawContext& ctx, const Affine& world, std::uint8_t opacity) {
+  if (!data_) return;
+  const Atlas* atlas = data_->atlas().get();
+  const Color3B tint = getDisplayedColor();
+  const Texture* batchTexture = nullptr;
+  BlendMode batchBlend = BlendMode::Normal;
+  Hull hull;
+  scratch_.clear();
+  scratchIdx_.clear();
+  const auto flush = [&] {
+    if (!scratchIdx_.empty()) {
+      for (const Vertex& v : scratch_) hull.add(world.apply({v.x, v.y}));
+      ctx.drawMesh(batchTexture, scratch_, scratchIdx_, world, batchBlend);
+    }
+    scratch_.clear();
+    scratchIdx_.clear();
+  };
+  for (std::size_t i = 0; i < slots_.size() && atlas; ++i) {
+    const AttachmentData* att = slots_[i].attached;
+    if (!att || !att->region) continue;
+    const auto page = static_cast<std::size_t>(att->region->page);
+    if (page >= atlas->pages().size() || !atlas->pages()[page].texture) continue;
+    const SlotData& slot = data_->slots()[i];
+    const Color4B s = slots_[i].color, a = att->color;
+    const Color4B color{multiply(s.r, a.r, tint.r), multiply(s.g, a.g, tint.g),
+                        multiply(s.b, a.b, tint.b), multiply(s.a, a.a, opacity)};
+    if (color.a == 0) continue;
+    const Texture* texture = atlas->pages()[page].texture.get();
+    if (texture != batchTexture || slot.blend != batchBlend) flush();
+    batchTexture = texture;
+    batchBlend = slot.blend;
+    skel::appendAttachment(*att, pageSize(atlas->pages()[page]),
+                           bones_[static_cast<std::size_t>(slot.bone)].world, color, scratch_,
+                           scratchIdx_);
+  }
+  flush();
+  if (!ctx.recording()) return;
+  const Size size = getContentSize();
+  const Vec2 anchor = getAnchorPoint();
+  const Vec2 position = world.apply({anchor.x * size.width, anchor.y * size.height});
+  const Rect bounds =
+      hull.empty() ? Rect(position.x, position.y, 0, 0)
+                   : Rect(hull.minX, hull.minY, hull.maxX - hull.minX, hull.maxY - hull.minY);
+  ctx.record(DrawRecord{kindName(), data_->sourceName(), position, bounds, opacity, getTag()});
+}
+
+}  // namespace eng

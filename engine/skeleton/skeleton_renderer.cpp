@@ -1,0 +1,120 @@
+#include "eng/log.h"
+#include "eng/skeleton/skeleton_animation.h"
+#include "pose.h"
+
+namespace eng {
+
+std::shared_ptr<SkeletonRenderer> SkeletonRenderer::createWithFile(const std::string& jsonName,
+                                                                   const std::string& atlasName,
+                                                                   float scale) {
+  std::shared_ptr<SkeletonRenderer> node(new SkeletonRenderer());
+  // A failed load has already said why; the node then stays empty and draws nothing.
+  if (auto data = SkeletonData::load(jsonName, atlasName, scale)) node->init(std::move(data));
+  return node;
+}
+
+std::shared_ptr<SkeletonRenderer> SkeletonRenderer::createWithData(
+    std::shared_ptr<const SkeletonData> d) {
+  std::shared_ptr<SkeletonRenderer> node(new SkeletonRenderer());
+  node->init(std::move(d));
+  return node;
+}
+
+void SkeletonRenderer::init(std::shared_ptr<const SkeletonData> d) {
+  if (!d) {
+    log("skeleton", "a skeleton node was made without data; it draws nothing");
+    return;
+  }
+  data_ = std::move(d);
+  bones_.assign(data_->bones().size(), BonePose{});
+  slots_.assign(data_->slots().size(), SlotPose{});
+  skin_ = data_->defaultSkin();
+  skinName_ = "default";
+  setToSetupPose();
+}
+
+bool SkeletonRenderer::setSkin(const std::string& name) {
+  if (!data_) return false;
+  const SkinData* skin = data_->findSkin(name);
+  // "default" always works: it means no skin beyond the default attachments.
+  if (!skin && name != "default") {
+    log("skeleton", data_->sourceName() + ": no skin \"" + name + "\"");
+    return false;
+  }
+  skin_ = skin;
+  skinName_ = name;
+  resolveAttachments();
+  return true;
+}
+
+void SkeletonRenderer::setToSetupPose() {
+  setBonesToSetupPose();
+  setSlotsToSetupPose();
+}
+
+void SkeletonRenderer::setBonesToSetupPose() {
+  if (!data_) return;
+  const auto& setup = data_->bones();
+  for (std::size_t i = 0; i < bones_.size(); ++i) skel::toSetup(bones_[i], setup[i]);
+  updateWorldTransform();
+}
+
+void SkeletonRenderer::setSlotsToSetupPose() {
+  if (!data_) return;
+  const auto& setup = data_->slots();
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    slots_[i].color = setup[i].color;
+    attach(i, setup[i].attachment);
+  }
+}
+
+void SkeletonRenderer::attach(std::size_t slot, const std::string& name) {
+  SlotPose& pose = slots_[slot];
+  if (pose.attachment == name) return;  // already resolved for the current skin
+  pose.attachment = name;
+  pose.attached = nullptr;
+  if (name.empty()) return;
+  const int index = static_cast<int>(slot);
+  if (skin_) pose.attached = skin_->find(index, name);
+  if (!pose.attached) {
+    const SkinData* fallback = data_->defaultSkin();
+    if (fallback && fallback != skin_) pose.attached = fallback->find(index, name);
+  }
+}
+
+void SkeletonRenderer::resolveAttachments() {
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const std::string name = std::move(slots_[i].attachment);
+    slots_[i].attachment.clear();
+    attach(i, name);
+  }
+}
+
+std::string SkeletonRenderer::getSlotAttachment(const std::string& slot) const {
+  if (!data_) return {};
+  const int i = data_->findSlot(slot);
+  return i < 0 ? std::string() : slots_[static_cast<std::size_t>(i)].attachment;
+}
+
+Affine SkeletonRenderer::getBoneWorld(const std::string& bone) const {
+  if (!data_) return {};
+  const int i = data_->findBone(bone);
+  return i < 0 ? Affine{} : bones_[static_cast<std::size_t>(i)].world;
+}
+
+void SkeletonRenderer::updateWorldTransform() {
+  if (!data_) return;
+  const auto& setup = data_->bones();
+  for (std::size_t i = 0; i < bones_.size(); ++i) {
+    BonePose& b = bones_[i];
+    const Affine local =
+        skel::localTransform(b.x, b.y, b.rotation, b.scaleX, b.scaleY, b.shearX, b.shearY);
+    const int parent = setup[i].parent;
+    // Parents are listed first, so theirs is already up to date.
+    b.world = parent >= 0 && static_cast<std::size_t>(parent) < i
+                  ? bones_[static_cast<std::size_t>(parent)].world * local
+                  : local;
+  }
+}
+
+}  // namespace eng

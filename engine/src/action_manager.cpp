@@ -1,0 +1,106 @@
+/// @file action_manager.cpp Runs the timed actions of every node, once a frame.
+#include <algorithm>
+
+#include "eng/action.h"
+#include "eng/scheduler.h"
+
+namespace eng {
+
+ActionManager::~ActionManager() { clear(); }
+
+void ActionManager::addAction(std::shared_ptr<Action> action, Node* target) {
+  if (!action || !target) return;
+  const bool running = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    return !e.dead && e.action == action;
+  });
+  if (running) return;
+  action->startWithTarget(target);
+  Entry e;
+  e.raw = target;
+  e.target = target->weak_from_this().lock();
+  e.action = std::move(action);
+  e.frame = frame_;
+  entries_.push_back(std::move(e));
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+  removeWhere([&](const Entry& e) { return e.raw == target; });
+}
+
+void ActionManager::removeAction(Action* action) {
+  removeWhere([&](const Entry& e) { return e.action.get() == action; });
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+  bool found = false;
+  removeWhere([&](const Entry& e) {
+    if (found || e.raw != target || e.action->getTag() != tag) return false;
+    found = true;
+    return true;
+  });
+}
+
+std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
+  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    return !e.dead && e.raw == target;
+  }));
+}
+
+void ActionManager::beginFrame() {
+  ++frame_;
+  frameOpen_ = true;
+}
+
+void ActionManager::tick(Micros dt) {
+  if (!frameOpen_) beginFrame();
+  frameOpen_ = false;
+  ticking_ = true;
+  // Actions added while stepping land behind this count and start next frame.
+  const std::size_t count = entries_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (entries_[i].dead || entries_[i].frame == frame_) continue;
+    if (!entries_[i].target) {
+      // Added from a constructor: pick the node up once it is shared.
+      entries_[i].target = entries_[i].raw->weak_from_this().lock();
+      if (!entries_[i].target) continue;
+    }
+    // Local copies: the step may remove the node, this action, or add entries (reallocating).
+    const std::shared_ptr<Node> node = entries_[i].target;
+    const std::shared_ptr<Action> action = entries_[i].action;
+    if (!node->isRunning() || node->isPaused()) continue;
+    action->step(dt);
+    if (!entries_[i].dead && action->isDone()) {
+      entries_[i].dead = true;
+      action->stop();
+    }
+  }
+  ticking_ = false;
+  compact();
+}
+
+void ActionManager::clear() {
+  std::vector<Entry> all;
+  all.swap(entries_);
+  for (auto& e : all) e.action->stop();
+  // Nodes held by the entries are released here, with entries_ already consistent.
+}
+
+template <class Pred>
+void ActionManager::removeWhere(Pred pred) {
+  for (auto& e : entries_) {
+    if (e.dead || !pred(e)) continue;
+    e.dead = true;
+    e.action->stop();
+  }
+  if (!ticking_) compact();
+}
+
+void ActionManager::compact() {
+  auto firstDead =
+      std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; });
+  std::vector<Entry> dead(std::make_move_iterator(firstDead), std::make_move_iterator(entries_.end()));
+  entries_.erase(firstDead, entries_.end());
+  // Released last: dropping a node may come back here through its destructor.
+}
+
+}  // namespace eng

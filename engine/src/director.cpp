@@ -1,0 +1,147 @@
+/// @file director.cpp The director: the running scene, the frame loop and its order of work.
+#include "eng/director.h"
+
+#include "draw_walk.h"
+#include "eng/scene.h"
+
+namespace eng {
+
+namespace {
+
+Director* gInstance = nullptr;
+
+}  // namespace
+
+Director::Director() { gInstance = this; }
+
+Director::~Director() {
+  // Nodes released below may still ask for the director on their way out, so it stays the
+  // instance until everything it holds is gone.
+  if (running_ && running_->isRunning()) running_->onExit();
+  actions_.clear();
+  scheduler_.clear();
+  next_.reset();
+  running_.reset();
+  actions_.clear();
+  scheduler_.clear();
+  if (gInstance == this) gInstance = nullptr;
+}
+
+Director* Director::getInstance() { return gInstance; }
+
+void Director::runWithScene(std::shared_ptr<Scene> scene) {
+  if (!scene) return;
+  if (running_) {
+    replaceScene(std::move(scene));
+    return;
+  }
+  running_ = std::move(scene);
+  running_->onEnter();
+}
+
+void Director::replaceScene(std::shared_ptr<Scene> scene) {
+  if (!scene || scene == running_ || scene == next_) return;
+  if (!running_) {
+    runWithScene(std::move(scene));
+    return;
+  }
+  // A scene asked for earlier in the same frame never runs.
+  if (next_) cleanupTree(*next_);
+  next_ = std::move(scene);
+}
+
+void Director::setAnimationInterval(double seconds) {
+  const Micros us = toMicros(seconds);
+  if (us > 0) interval_ = us;
+}
+
+Size Director::getWinSize() const { return view_.getDesignResolutionSize(); }
+
+void Director::runOnMainThread(std::function<void()> fn) {
+  if (!fn) return;
+  std::lock_guard<std::mutex> lock(queueMutex_);
+  queue_.push_back(std::move(fn));
+}
+
+void Director::frame(const std::vector<InputEvent>& input, Renderer* renderer,
+                     std::vector<DrawRecord>* records) {
+  drew_ = false;
+  // Whatever is created from here on starts counting next frame.
+  actions_.beginFrame();
+  scheduler_.beginFrame();
+  deliverQueued();
+  if (!animating_) return;
+  deliverInput(input);
+  total_ += interval_;
+  ++frames_;
+  actions_.tick(interval_);
+  scheduler_.tick(interval_);
+  applyPendingScene();
+  if (renderer) drawScene(*renderer, records);
+}
+
+void Director::drawScene(Renderer& renderer, std::vector<DrawRecord>* records) {
+  if (records) records->clear();
+  const Size px = view_.getFrameSize();
+  renderer.beginFrame(static_cast<int>(px.width), static_cast<int>(px.height));
+  if (const std::shared_ptr<Scene> scene = running_) {
+    DrawContext ctx(renderer, view_.designToWindowTransform(), view_.getScaleX(), records);
+    drawTree(*scene, ctx);
+  }
+  renderer.endFrame();
+  drew_ = true;
+}
+
+void Director::deliverQueued() {
+  std::vector<std::function<void()>> queued;
+  {
+    std::lock_guard<std::mutex> lock(queueMutex_);
+    queued.swap(queue_);
+  }
+  // Run outside the lock: a callback may queue another one (it runs next frame).
+  for (auto& fn : queued) fn();
+}
+
+void Director::deliverInput(const std::vector<InputEvent>& input) {
+  for (const InputEvent& e : input) {
+    switch (e.type) {
+      case InputEvent::Type::TouchBegan:
+        dispatcher_.touchBegan(e.design);
+        break;
+      case InputEvent::Type::TouchMoved:
+        dispatcher_.touchMoved(e.design);
+        break;
+      case InputEvent::Type::TouchEnded:
+        dispatcher_.touchEnded(e.design);
+        break;
+      case InputEvent::Type::BackKey:
+        dispatcher_.keyReleased(KeyCode::Back);
+        break;
+    }
+  }
+}
+
+void Director::applyPendingScene() {
+  if (!next_) return;
+  std::shared_ptr<Scene> old = std::move(running_);
+  running_ = std::move(next_);
+  next_.reset();
+  if (old) {
+    if (old->isRunning()) old->onExit();
+    cleanupTree(*old);
+  }
+  running_->onEnter();
+  // old is released here, after the new scene runs.
+}
+
+void Director::cleanupTree(Node& root) {
+  scheduler_.unscheduleAll(&root);
+  actions_.removeAllActionsFromTarget(&root);
+  dispatcher_.removeListenersFor(&root);
+  const std::vector<NodePtr> children = root.getChildren();
+  for (const NodePtr& child : children) {
+    if (child) cleanupTree(*child);
+  }
+}
+
+}  // namespace eng

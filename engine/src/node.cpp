@@ -1,0 +1,186 @@
+/// @file node.cpp The node's tree: children sorted by local z (insertion order on ties),
+/// entering and leaving the running scene, and removal with cleanup.
+#include "eng/node.h"
+
+#include <algorithm>
+
+#include "color_math.h"
+#include "eng/director.h"
+#include "eng/scene.h"
+
+namespace eng {
+namespace {
+
+std::uint64_t nextOrderOfArrival() {
+  static std::uint64_t counter = 0;
+  return ++counter;
+}
+
+/// Stops the timers, actions and touch / key listeners of a subtree that leaves for good.
+void cleanupTree(Node& node) {
+  node.stopAllActions();
+  node.unscheduleAllCallbacks();
+  if (Director* d = Director::getInstance()) d->getEventDispatcher().removeListenersFor(&node);
+  const std::vector<NodePtr> children = node.getChildren();
+  for (const NodePtr& child : children) cleanupTree(*child);
+}
+
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+  for (const NodePtr& child : children_) child->parent_ = nullptr;
+  // Managers hold weak references, so this only frees their entries early.
+  if (Director* d = Director::getInstance()) {
+    d->getActionManager().removeAllActionsFromTarget(this);
+    d->getScheduler().unscheduleAll(this);
+    d->getEventDispatcher().removeListenersFor(this);
+  }
+}
+
+std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
+
+bool Node::isVisibleInTree() const {
+  for (const Node* n = this; n; n = n->parent_) {
+    if (!n->visible_) return false;
+  }
+  return true;
+}
+
+std::uint8_t Node::getDisplayedOpacity() const {
+  std::uint8_t o = opacity_;
+  for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_) o = mulByte(o, p->opacity_);
+  return o;
+}
+
+Color3B Node::getDisplayedColor() const {
+  Color3B c = color_;
+  for (const Node* p = parent_; p && p->cascadeColor_; p = p->parent_) {
+    c = {mulByte(c.r, p->color_.r), mulByte(c.g, p->color_.g), mulByte(c.b, p->color_.b)};
+  }
+  return c;
+}
+
+void Node::addChild(NodePtr child) {
+  if (!child) return;
+  const int z = child->localZ_;
+  const int tag = child->tag_;
+  addChild(std::move(child), z, tag);
+}
+
+void Node::addChild(NodePtr child, int localZOrder) {
+  if (!child) return;
+  const int tag = child->tag_;
+  addChild(std::move(child), localZOrder, tag);
+}
+
+void Node::addChild(NodePtr child, int localZOrder, int tag) {
+  if (!child || child->parent_) return;
+  for (const Node* n = this; n; n = n->parent_) {
+    if (n == child.get()) return;  // would make a cycle
+  }
+  child->localZ_ = localZOrder;
+  child->tag_ = tag;
+  child->parent_ = this;
+  Node& added = *child;
+  insertSorted(std::move(child));
+  if (running_) added.onEnter();
+}
+
+void Node::insertSorted(NodePtr child) {
+  child->orderOfArrival_ = nextOrderOfArrival();
+  const int z = child->localZ_;
+  auto at = std::upper_bound(children_.begin(), children_.end(), z,
+                             [](int value, const NodePtr& c) { return value < c->localZ_; });
+  children_.insert(at, std::move(child));
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [child](const NodePtr& c) { return c.get() == child; });
+  if (it == children_.end()) return;
+  NodePtr keep = std::move(*it);
+  children_.erase(it);
+  keep->localZ_ = localZOrder;
+  insertSorted(std::move(keep));
+}
+
+void Node::setLocalZOrder(int z) {
+  if (parent_) {
+    parent_->reorderChild(this, z);
+  } else {
+    localZ_ = z;
+  }
+}
+
+void Node::detach(Node* child, bool cleanup) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [child](const NodePtr& c) { return c.get() == child; });
+  if (it == children_.end()) return;
+  const NodePtr keep = *it;  // the child may be owned by nobody else
+  if (keep->running_) keep->onExit();
+  if (cleanup) cleanupTree(*keep);
+  // onExit may have rearranged the children; look the child up again.
+  it = std::find(children_.begin(), children_.end(), keep);
+  if (it != children_.end()) children_.erase(it);
+  keep->parent_ = nullptr;
+}
+
+void Node::removeChild(Node* child) { detach(child, true); }
+
+void Node::removeChildByTag(int tag) {
+  if (Node* child = getChildByTag(tag)) detach(child, true);
+}
+
+void Node::removeAllChildren() {
+  const std::vector<NodePtr> children = children_;
+  for (const NodePtr& child : children) detach(child.get(), true);
+}
+
+void Node::removeFromParent() {
+  if (parent_) parent_->removeChild(this);
+}
+
+Node* Node::getChildByTag(int tag) const {
+  for (const NodePtr& c : children_) {
+    if (c->tag_ == tag) return c.get();
+  }
+  return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+  for (const NodePtr& c : children_) {
+    if (c->name_ == name) return c.get();
+  }
+  return nullptr;
+}
+
+Scene* Node::getScene() const {
+  const Node* root = this;
+  while (root->parent_) root = root->parent_;
+  return dynamic_cast<Scene*>(const_cast<Node*>(root));
+}
+
+void Node::onEnter() {
+  // Running first, so children added while the subtree enters enter through addChild.
+  running_ = true;
+  const std::vector<NodePtr> children = children_;
+  for (const NodePtr& c : children) {
+    if (c->parent_ == this && !c->running_) c->onEnter();
+  }
+}
+
+void Node::onExit() {
+  running_ = false;
+  const std::vector<NodePtr> children = children_;
+  for (const NodePtr& c : children) {
+    if (c->parent_ == this && c->running_) c->onExit();
+  }
+}
+
+void Node::update(float) {}
+
+void Node::draw(DrawContext&, const Affine&, std::uint8_t) {}
+
+}  // namespace eng

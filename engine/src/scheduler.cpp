@@ -1,0 +1,144 @@
+/// @file scheduler.cpp Timers: per-frame steps, repeating steps and one-shot timers, counted in
+/// whole microseconds of engine time (see scheduler.h for the rules).
+#include "eng/scheduler.h"
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+
+std::weak_ptr<Node> weakOf(Node* n) { return n ? n->weak_from_this() : std::weak_ptr<Node>(); }
+
+float toSeconds(Micros us) { return static_cast<float>(static_cast<double>(us) / 1e6); }
+
+}  // namespace
+
+Scheduler::~Scheduler() { clear(); }
+
+void Scheduler::schedule(Node* target, TimerCallback cb, Micros interval, bool once,
+                         const std::string& key) {
+  unschedule(target, key);
+  auto t = std::make_shared<Timer>();
+  t->raw = target;
+  t->target = weakOf(target);
+  t->tracked = !t->target.expired();
+  t->cb = std::move(cb);
+  t->interval = std::max<Micros>(0, interval);
+  t->once = once;
+  t->key = key;
+  t->frame = frame_;
+  timers_.push_back(std::move(t));
+}
+
+void Scheduler::scheduleUpdate(Node* target) {
+  if (!target) return;
+  const bool already = std::any_of(timers_.begin(), timers_.end(), [&](const TimerPtr& t) {
+    return !t->dead && t->isUpdate && t->raw == target;
+  });
+  if (already) return;
+  auto t = std::make_shared<Timer>();
+  t->raw = target;
+  t->target = weakOf(target);
+  t->tracked = !t->target.expired();
+  t->isUpdate = true;
+  t->frame = frame_;
+  timers_.push_back(std::move(t));
+}
+
+void Scheduler::unscheduleUpdate(Node* target) {
+  removeWhere([&](const Timer& t) { return t.isUpdate && t.raw == target; });
+}
+
+void Scheduler::unschedule(Node* target, const std::string& key) {
+  removeWhere([&](const Timer& t) { return !t.isUpdate && t.raw == target && t.key == key; });
+}
+
+void Scheduler::unscheduleAll(Node* target) {
+  removeWhere([&](const Timer& t) { return t.raw == target; });
+}
+
+bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
+  return std::any_of(timers_.begin(), timers_.end(), [&](const TimerPtr& t) {
+    return !t->dead && !t->isUpdate && t->raw == target && t->key == key;
+  });
+}
+
+void Scheduler::beginFrame() {
+  ++frame_;
+  frameOpen_ = true;
+}
+
+void Scheduler::tick(Micros dt) {
+  if (!frameOpen_) beginFrame();
+  frameOpen_ = false;
+  ticking_ = true;
+  // Timers scheduled during the tick land behind this count and wait for the next frame.
+  const std::size_t count = timers_.size();
+  runStage(count, dt, true);
+  runStage(count, dt, false);
+  ticking_ = false;
+  compact();
+}
+
+void Scheduler::clear() {
+  std::vector<TimerPtr> all;
+  all.swap(timers_);
+  // Callbacks are destroyed here, after timers_ is consistent again: a node they release may
+  // unschedule itself on the way out.
+}
+
+bool Scheduler::counts(Timer& t, NodePtr& hold) const {
+  if (!t.raw) return true;
+  hold = t.target.lock();
+  if (!hold) {
+    if (t.tracked) {
+      t.dead = true;  // the node is gone
+      return false;
+    }
+    // Scheduled from a constructor: the node became shared later (or never).
+    hold = t.raw->weak_from_this().lock();
+    if (!hold) return false;
+    t.target = hold;
+    t.tracked = true;
+  }
+  return hold->isRunning() && !hold->isPaused();
+}
+
+void Scheduler::runStage(std::size_t count, Micros dt, bool perFrame) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const TimerPtr t = timers_[i];
+    if (t->dead || t->frame == frame_ || isPerFrame(*t) != perFrame) continue;
+    NodePtr hold;  // keeps the node alive while its callback runs
+    if (!counts(*t, hold)) continue;
+    t->accumulated += dt;
+    if (t->accumulated < t->interval) continue;
+    const float seconds = toSeconds(t->accumulated);
+    t->accumulated = 0;
+    if (t->isUpdate) {
+      if (hold) hold->update(seconds);
+    } else if (t->cb) {
+      t->cb(seconds);
+    }
+    if (t->once) t->dead = true;
+  }
+}
+
+template <class Pred>
+void Scheduler::removeWhere(Pred pred) {
+  for (const TimerPtr& t : timers_) {
+    if (!t->dead && pred(*t)) t->dead = true;
+  }
+  if (!ticking_) compact();
+}
+
+void Scheduler::compact() {
+  std::vector<TimerPtr> dead;
+  auto firstDead = std::stable_partition(timers_.begin(), timers_.end(),
+                                         [](const TimerPtr& t) { return !t->dead; });
+  dead.assign(std::make_move_iterator(firstDead), std::make_move_iterator(timers_.end()));
+  timers_.erase(firstDead, timers_.end());
+  // dead timers (and what their callbacks hold) go here, with timers_ consistent.
+}
+
+}  // namespace eng

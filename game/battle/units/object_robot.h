@@ -1,0 +1,45 @@
+/// @file object_robot.h One soldier of the battle's pool of 30 (kinds 0 Gunner .. 5 General).
+#pragma once
+
+#include "eng/skeleton/skeleton_animation.h"
+#include "eng/sprite.h"
+
+class ObjectRobot : public eng::Sprite {
+ public:
+  /// Builds a gone soldier and adds it (showing "i.png") to the battle layer.
+  static ObjectRobot* create(eng::Node* parent);
+  ~ObjectRobot() override;
+
+  void setRobotBegin(int kind, eng::Vec2 screen, eng::Vec2 cell);
+  void updateSchedule(float dt);
+  void setDirector(eng::Vec2 cell, eng::Vec2 screen);
+  void setRobotAttack();
+  void setRobotAttackAir();
+  void setDoctorAttack();
+  void subDamage(int amount);
+  void setBloodZombie();
+  void setAnimationAddBlood();
+  bool isExits() const { return varStatus != 4; }
+  bool isUpdateNext() const { return varStatus == 3; }
+
+  eng::Node* nodeParent = nullptr;
+  eng::Vec2 posMatrix{0, 0};
+  int kindRobot = 0;
+  int varStatus = 4;
+  float timeStatus = 0;
+  float timeAttack = 0, timeMove = 1.0f;
+  int varBlood = 0, varBloodMax = 0;
+  int varAnimation = 0;
+  bool isOnMatrix = false;
+  bool isAttackHit = false;
+  int varZOrder = 0;
+  bool isReorder = false;
+  eng::SkeletonAnimation* skeletonRobot = nullptr;
+  eng::Sprite* spriteBlood = nullptr;
+  float timeBloodEffect = 0;
+  eng::SkeletonAnimation* skeletonHeal = nullptr;
+  bool isRemoveHeal = false;
+
+ protected:
+  ObjectRobot() = default;
+};

@@ -1,0 +1,59 @@
+/// @file object_zombie.h One zombie of the battle's pool of 30. Started by setZombieBegin with a
+/// kind code (0..14 ordinary, 20 and 22..34 bosses, 21 the boss-sized child, 50 nothing), run by
+/// its own timer updateSchedule, ordered by the scene, and reporting what happened through
+/// event flags the scene polls (it never calls back into the scene).
+#pragma once
+
+#include <memory>
+
+#include "eng/skeleton/skeleton_animation.h"
+#include "eng/sprite.h"
+
+class ObjectZombie : public eng::Sprite {
+ public:
+  /// Builds a gone zombie and adds it (showing "i.png") to the battle layer.
+  static ObjectZombie* create(eng::Node* parent);
+  ~ObjectZombie() override;
+
+  void setZombieBegin(int code, eng::Vec2 screen, eng::Vec2 cell);
+  void updateSchedule(float dt);
+  void setDirector(eng::Vec2 cell, eng::Vec2 screen);
+  void setZombieAttack();
+  void setDoctorAttack();
+  void setZombieAppear(eng::Vec2 cell, eng::Vec2 screen);
+  bool subDamage(int amount);
+  void setBloodZombie();
+  void setAnimationAddBlood();
+  bool isExits() const { return varStatus != 4; }
+  bool isUpdateNext() const { return varStatus == 3; }
+
+  /// Whether the code starts a zombie (codes the game does not know start nothing, like 50).
+  static bool isKnownCode(int code);
+  /// Base kind of a known code (0..14), or -1.
+  static int baseKindOfCode(int code);
+
+  eng::Node* nodeParent = nullptr;
+  eng::Vec2 posMatrix{0, 0};
+  int kindZombie = 0;
+  int varStatus = 4;
+  float timeStatus = 0;
+  float timeAttack = 0, timeDead = 0, timeMove = 1.0f, timeAppear = 0.4f;
+  int varBlood = 0, varBloodMax = 0;
+  int varAnimation = 0;
+  bool isOnMatrix = false;
+  bool isAttackHit = false;
+  bool isDeadReward = false;
+  bool isBornChild = false;
+  bool isBossChild = false;
+  bool isAppear = false;
+  int varZOrder = 0;
+  bool isReorder = false;
+  eng::SkeletonAnimation* skeletonZombie = nullptr;
+  eng::Sprite* spriteBlood = nullptr;
+  float timeBloodEffect = 0;
+  eng::SkeletonAnimation* skeletonHeal = nullptr;
+  bool isRemoveHeal = false;
+
+ protected:
+  ObjectZombie() = default;
+};

@@ -1,0 +1,42 @@
+/// @file scene_update.cpp The upgrade shop's tables and its title screen.
+#include "scenes/shop/scene_update.h"
+
+const std::array<const char*, 10> SceneUpdate::arrNameUpgrade{
+    "Gunner",  "Blader",  "Tanker", "Bomber",      "Healer",
+    "General", "Factory", "Armory", "Auto Turret", "Commander"};
+
+const std::array<const char*, 10> SceneUpdate::arrDescription{
+    "Normal movement speed, attack single target, attack land and air",
+    "Rapid movement speed, attack single target, attack land only",
+    "Slow movement speed, attack single target, attack land only",
+    "Normal movement speed, strong range explosive power, attack land only",
+    "Slow movement speed, restores soldier's energy each 4 seconds",
+    "Slow movement speed, attack single target, attack land only",
+    "Produces energy each 4 seconds",
+    "Upgrade HP of military base",
+    "A automated defensive combat structure",
+    "Increase soldier's ATK"};
+
+// clang-format off
+const std::array<const char*, 40> SceneUpdate::arrFileSpine{
+    "spine/soldier_01.json", "spine/group_soldiers.atlas", "soldier_01", "move",
+    "spine/soldier_02.json", "spine/group_soldiers.atlas", "soldier_02", "move",
+    "spine/soldier_03.json", "spine/group_soldiers.atlas", "soldier_03", "move",
+    "spine/soldier_04.json", "spine/group_soldiers.atlas", "soldier_04", "move",
+    "spine/soldier_05.json", "spine/group_soldiers.atlas", "soldier_05", "move",
+    "spine/general.json", "spine/general.atlas", "general", "move",
+    "spine/enegy_building.json", "spine/group_buildings.atlas", "default", "idle",
+    "spine/main_building.json", "spine/group_buildings.atlas", "default", "idle",
+    "spine/turret.json", "spine/turret.atlas", "default", "attack_air",
+    "spine/commander.json", "spine/commander.atlas", "default", "idle"};
+// clang-format on
+
+const std::array<int, 10> SceneUpdate::arrObjectLevelMax{35, 35, 35, 35, 35, 35, 35, 35, 35, 10};
+
+std::shared_ptr<eng::Scene> SceneUpdate::createScene() {
+  return shell::createLayerScene<SceneUpdate>();
+}
+
+void SceneUpdate::init() {
+  shell::addPlaceholderTitle(*this, "Upgrade");
+}

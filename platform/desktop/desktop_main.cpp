@@ -1,0 +1,118 @@
+/// @file desktop_main.cpp The desktop run loop: fixed-interval frames against the performance
+/// counter, bounded catch-up, low CPU while in the background.
+#include "desktop/desktop_main.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "common/frame_pacer.h"
+#include "desktop/desktop_platform.h"
+#include "desktop/sdl_session.h"
+#include "eng/engine.h"
+#include "eng/log.h"
+#include "eng/view.h"
+
+namespace eng::platform {
+namespace {
+
+using desktop::DesktopPlatform;
+
+// While the game is in the background the loop only waits for events, this long at most.
+constexpr int kBackgroundWaitMs = 100;
+// Closer than this to the next frame the loop yields instead of sleeping (sleeps overshoot).
+constexpr Micros kSpinMicros = 2000;
+
+Micros nowMicros() {
+  static const Uint64 freq = SDL_GetPerformanceFrequency();
+  static const Uint64 start = SDL_GetPerformanceCounter();
+  const Uint64 ticks = SDL_GetPerformanceCounter() - start;
+  // Split so that ticks * 1e6 cannot overflow.
+  return static_cast<Micros>((ticks / freq) * 1'000'000 + (ticks % freq) * 1'000'000 / freq);
+}
+
+void waitFor(Micros micros) {
+  if (micros > kSpinMicros) {
+    SDL_Delay(static_cast<Uint32>((micros - kSpinMicros / 2) / 1000));
+  } else {
+    std::this_thread::yield();
+  }
+}
+
+std::string storePathFor(const Options& o) {
+  if (!o.storePath.empty()) return o.storePath;
+  char* dir = SDL_GetPrefPath("tarvelmont", "tarvelmont");
+  if (dir == nullptr) {
+    logf("desktop", "no user data folder (%s): progress is kept in memory", SDL_GetError());
+    return "";
+  }
+  std::string path = defaultStorePath(dir);
+  SDL_free(dir);
+  return path;
+}
+
+/// A frame while the director is stopped: events still arrive (the way back to the foreground)
+/// but nothing is drawn.
+void backgroundFrame(Engine& engine, DesktopPlatform& platform) {
+  platform.waitForEvent(kBackgroundWaitMs);
+  platform.setDrawing(false);
+  engine.frame();
+  platform.setDrawing(true);
+}
+
+/// Runs until the game ends or the frame limit (0 = none) is reached; returns frames run.
+long runLoop(Engine& engine, DesktopPlatform& platform, const Options& o) {
+  Director& director = engine.director();
+  const auto limitReached = [&](long ran) { return o.frames != 0 && ran >= o.frames; };
+  FramePacer pacer;
+  pacer.reset(nowMicros());
+  long ran = 0;
+  while (!engine.ended() && !limitReached(ran)) {
+    if (!director.isAnimating()) {
+      backgroundFrame(engine, platform);
+      pacer.reset(nowMicros());
+      continue;
+    }
+    const Micros now = nowMicros();
+    const int due = pacer.framesDue(now, director.getAnimationInterval());
+    if (due == 0) waitFor(pacer.untilNext(now));
+    for (int i = 0; i < due && !engine.ended() && !limitReached(ran); ++i) {
+      // Only the last frame of a catch-up run is drawn; the program's last frame always is.
+      const bool last = limitReached(ran + 1);
+      platform.setDrawing(i == due - 1 || last);
+      if (last && !o.screenshot.empty()) platform.requestScreenshot(o.screenshot);
+      engine.frame();
+      ++ran;
+    }
+  }
+  platform.setDrawing(true);
+  return ran;
+}
+
+}  // namespace
+
+int runDesktop(Application& app, const Options& options) {
+  desktop::SdlSession session;
+  if (!session.ok()) return 1;
+  auto platform = DesktopPlatform::create(
+      {View().getTitle(), options.windowWidth, options.windowHeight, options.fullscreen});
+  if (!platform) return 1;
+  int code = 0;
+  {
+    // The engine (and every texture it holds) goes before the window and the renderer.
+    Engine engine(*platform, EngineOptions{options.assetDir, storePathFor(options)});
+    engine.setWallClock(std::make_unique<SystemWallClock>());
+    if (!engine.launch(app)) {
+      log("desktop", "the application failed to launch");
+      return 1;
+    }
+    platform->setTitle(engine.director().getView().getTitle());
+    const long ran = runLoop(engine, *platform, options);
+    logf("desktop", "%ld frames", ran);
+    if (!options.screenshot.empty() && !platform->screenshotSaved()) code = 1;
+    engine.shutdown();
+  }
+  return code;
+}
+
+}  // namespace eng::platform

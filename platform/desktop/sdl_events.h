@@ -1,0 +1,42 @@
+/// @file sdl_events.h SDL events as the engine's platform events. The mouse is the one touch
+/// (left button); real touch screens give their first finger. Escape and the back key become
+/// the back key; F11 is kept from the game and toggles full screen instead.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "eng/platform.h"
+
+namespace eng::desktop {
+
+/// The window as the translator needs it: drawable pixels per window point, drawable size.
+struct WindowMetrics {
+  Vec2 pixelsPerPoint{1, 1};
+  Size drawable;
+};
+
+class SdlEventTranslator {
+ public:
+  /// What the platform does itself for events the game does not see.
+  enum class Command { None, ToggleFullscreen };
+
+  /// Appends the platform events of e to out.
+  Command translate(const SDL_Event& e, const WindowMetrics& m, std::vector<PlatformEvent>& out);
+
+ private:
+  enum class Pointer { None, Mouse, Finger };
+  void touch(PlatformEvent::Type type, Vec2 pixel, std::vector<PlatformEvent>& out);
+  void window(const SDL_WindowEvent& w, const WindowMetrics& m, std::vector<PlatformEvent>& out);
+  void lifecycle(bool background, std::vector<PlatformEvent>& out);
+  void quit(std::vector<PlatformEvent>& out);
+
+  Pointer pointer_ = Pointer::None;
+  SDL_FingerID finger_ = 0;
+  Vec2 last_;
+  bool background_ = false;
+  bool quitSent_ = false;
+};
+
+}  // namespace eng::desktop

@@ -1,0 +1,75 @@
+/// @file sdl_renderer.cpp
+#include "desktop/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include "desktop/sdl_texture.h"
+#include "eng/log.h"
+
+namespace eng::desktop {
+
+SDL_BlendMode sdlBlendMode(BlendMode blend) {
+  return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+TexturePtr SdlRenderer::textureFromSurface(SDL_Surface* surface) {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (t == nullptr) {
+    logf("desktop", "cannot make a texture: %s", SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return std::make_shared<SdlTexture>(t, surface->w, surface->h, alive_);
+}
+
+TexturePtr SdlRenderer::loadTexture(const std::string& fullPath) {
+  // Loaded as a surface first so the picture keeps its own alpha, not premultiplied.
+  SDL_Surface* s = IMG_Load(fullPath.c_str());
+  if (s == nullptr) {
+    logf("desktop", "cannot read picture '%s': %s", fullPath.c_str(), IMG_GetError());
+    return nullptr;
+  }
+  TexturePtr t = textureFromSurface(s);
+  SDL_FreeSurface(s);
+  return t;
+}
+
+TexturePtr SdlRenderer::renderText(const std::string& text, const TextStyle& style) {
+  SDL_Surface* s = text_.render(text, style);
+  if (s == nullptr) return nullptr;
+  TexturePtr t = textureFromSurface(s);
+  SDL_FreeSurface(s);
+  return t;
+}
+
+void SdlRenderer::beginFrame(int, int) {
+  // The target is the whole window; its size is what the engine was told in the resize event.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount, BlendMode blend) {
+  if (vertices == nullptr || vertexCount <= 0 || (indices != nullptr && indexCount < 3)) return;
+  const auto* sdlTexture = dynamic_cast<const SdlTexture*>(texture);
+  // A picture made by another renderer cannot be drawn here (and must not become a white box).
+  if (texture != nullptr && sdlTexture == nullptr) return;
+  scratch_.resize(static_cast<std::size_t>(vertexCount));
+  for (int i = 0; i < vertexCount; ++i) {
+    const Vertex& v = vertices[i];
+    scratch_[static_cast<std::size_t>(i)] =
+        SDL_Vertex{{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
+  }
+  SDL_Texture* t = sdlTexture != nullptr ? sdlTexture->sdl() : nullptr;
+  if (t != nullptr) {
+    SDL_SetTextureBlendMode(t, sdlBlendMode(blend));
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, sdlBlendMode(blend));
+  }
+  // SDL checks every index against vertexCount.
+  SDL_RenderGeometry(renderer_, t, scratch_.data(), vertexCount, indices,
+                     indices != nullptr ? indexCount : 0);
+}
+
+}  // namespace eng::desktop

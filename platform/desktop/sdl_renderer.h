@@ -1,0 +1,43 @@
+/// @file sdl_renderer.h The desktop renderer: SDL_Renderer geometry with straight alpha,
+/// pictures through SDL_image and texts through SDL_ttf.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "desktop/sdl_text.h"
+#include "eng/renderer.h"
+
+namespace eng::desktop {
+
+class SdlRenderer : public Renderer {
+ public:
+  /// Draws with renderer, which the caller keeps alive longer than this object.
+  explicit SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~SdlRenderer() override = default;
+
+  TexturePtr loadTexture(const std::string& fullPath) override;
+  TexturePtr renderText(const std::string& text, const TextStyle& style) override;
+  void beginFrame(int widthPixels, int heightPixels) override;
+  void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                     const int* indices, int indexCount, BlendMode blend) override;
+  void endFrame() override {}
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  /// A texture from a surface (which the caller still frees): linear filtering, blended.
+  TexturePtr textureFromSurface(SDL_Surface* surface);
+
+ private:
+  SDL_Renderer* renderer_;
+  // Textures check this before destroying themselves (see sdl_texture.h).
+  std::shared_ptr<void> alive_ = std::make_shared<int>(0);
+  SdlTextRasterizer text_;
+  std::vector<SDL_Vertex> scratch_;
+};
+
+/// The SDL blend mode of an engine blend mode.
+SDL_BlendMode sdlBlendMode(BlendMode blend);
+
+}  // namespace eng::desktop

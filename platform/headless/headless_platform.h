@@ -1,0 +1,68 @@
+/// @file headless_platform.h The back end without a window or sound device: frames are drawn
+/// into a counting renderer and recorded, sounds into a call log, and input is injected by the
+/// caller in design units.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "eng/platform.h"
+#include "eng/view.h"
+#include "headless/headless_renderer.h"
+#include "headless/recording_audio.h"
+
+namespace eng::headless {
+
+inline constexpr Size kDefaultWindowSize{1280, 768};
+
+class HeadlessPlatform : public Platform {
+ public:
+  explicit HeadlessPlatform(Size windowPixels = kDefaultWindowSize) : window_(windowPixels) {}
+
+  const char* name() const override { return "headless"; }
+  HeadlessRenderer& renderer() override { return renderer_; }
+  RecordingAudioDevice& audioDevice() override { return audio_; }
+  const RecordingAudioDevice& audioDevice() const { return audio_; }
+  const HeadlessRenderer& renderer() const { return renderer_; }
+  Size windowSize() const override { return window_; }
+  void pollEvents(std::vector<PlatformEvent>& out) override;
+  void present() override { ++presented_; }
+  bool recordsDraws() const override { return true; }
+
+  /// Changes the drawable size; the engine hears of it as a resize in the next frame.
+  void setWindowSize(Size pixels);
+
+  // Input for the next frame, in design units. The points are turned into window pixels the
+  // way the view maps them, so the engine's own pixel-to-design conversion is exercised.
+  void tap(Vec2 design);
+  void tap(float x, float y) { tap(Vec2{x, y}); }
+  void touchDown(Vec2 design) { queue(PlatformEvent::Type::TouchBegan, design); }
+  void touchMove(Vec2 design) { queue(PlatformEvent::Type::TouchMoved, design); }
+  void touchUp(Vec2 design) { queue(PlatformEvent::Type::TouchEnded, design); }
+  void backKey() { queue(PlatformEvent::Type::BackKey); }
+  void background() { queue(PlatformEvent::Type::Background); }
+  void foreground() { queue(PlatformEvent::Type::Foreground); }
+  void quit() { queue(PlatformEvent::Type::Quit); }
+
+  std::size_t pendingEvents() const { return queue_.size(); }
+  std::uint64_t framesPresented() const { return presented_; }
+
+ private:
+  struct Pending {
+    PlatformEvent::Type type;
+    Vec2 design;
+    Size size;
+  };
+  void queue(PlatformEvent::Type type, Vec2 design = {}, Size size = {});
+  /// The view the engine running on this platform maps touches with (a default one when no
+  /// engine runs here).
+  View currentView() const;
+
+  Size window_;
+  HeadlessRenderer renderer_;
+  RecordingAudioDevice audio_;
+  std::vector<Pending> queue_;
+  std::uint64_t presented_ = 0;
+};
+
+}  // namespace eng::headless

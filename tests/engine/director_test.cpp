@@ -1,0 +1,177 @@
+#include "eng/director.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "eng/actions.h"
+#include "eng/input.h"
+#include "support/fake_platform.h"
+#include "support/frame_fixture.h"
+
+namespace {
+
+using enginetest::FrameFixture;
+using Log = std::vector<std::string>;
+
+/// A scene that notes when it enters and leaves.
+class NotingScene : public eng::Scene {
+ public:
+  NotingScene(Log& log, std::string name) : log_(&log), name_(std::move(name)) {}
+  void onEnter() override {
+    eng::Scene::onEnter();
+    log_->push_back("enter " + name_);
+  }
+  void onExit() override {
+    log_->push_back("exit " + name_);
+    eng::Scene::onExit();
+  }
+
+ private:
+  Log* log_;
+  std::string name_;
+};
+
+class Stepper : public eng::Node {
+ public:
+  explicit Stepper(Log& log) : log_(&log) {}
+  void update(float) override { log_->push_back("update"); }
+
+ private:
+  Log* log_;
+};
+
+class DirectorTest : public FrameFixture {
+ protected:
+  using In = eng::Director::InputEvent;
+  Log log;
+  enginetest::FrameCountingRenderer renderer;
+};
+
+TEST_F(DirectorTest, AFrameRunsInputActionsStepsTimersReplacementThenDraws) {
+  renderer.log = &log;
+  auto node = addNode();
+  // Scheduled before the per-frame step, yet runs after it.
+  node->schedule([&](float) { log.push_back("timer"); }, 0.025f, "t");
+  auto stepper = std::make_shared<Stepper>(log);
+  scene->addChild(stepper);
+  stepper->scheduleUpdate();
+  node->runAction(eng::CallFunc::create([&] { log.push_back("action"); }));
+  auto listener = eng::TouchListener::create();
+  listener->onTouchBegan = [&](eng::Touch&) {
+    log.push_back("touch");
+    return false;
+  };
+  director.getEventDispatcher().addTouchListener(listener, node.get());
+  director.runOnMainThread([&] { log.push_back("queued"); });
+  node->scheduleOnce(
+      [&](float) {
+        director.replaceScene(std::make_shared<NotingScene>(log, "next"));
+        log.push_back("asked");
+      },
+      0.0f, "swap");
+
+  director.frame({{In::Type::TouchBegan, {10, 10}}}, &renderer, nullptr);
+  EXPECT_EQ(log, (Log{"queued", "touch", "action", "update", "timer", "asked", "enter next",
+                      "draw"}));
+}
+
+TEST_F(DirectorTest, ReplacementTakesEffectAtTheEndOfTheFrameAndReleasesTheOldScene) {
+  auto first = std::make_shared<NotingScene>(log, "first");
+  director.replaceScene(first);
+  frames(1);
+  EXPECT_EQ(director.getRunningScene(), first.get());
+
+  auto node = eng::Node::create();
+  first->addChild(node);
+  bool later = false;
+  node->scheduleOnce([&](float) { director.replaceScene(std::make_shared<NotingScene>(log, "second")); },
+                     0.0f, "a");
+  node->scheduleOnce([&](float) { later = true; }, 0.0f, "b");  // same frame, still runs
+  int afterSwap = 0;
+  node->schedule([&](float) { ++afterSwap; }, 0.0f, "c");
+  node->runAction(eng::RepeatForever::create(eng::DelayTime::create(0.1f)));
+  std::weak_ptr<eng::Scene> oldScene = first;
+  first.reset();
+  node.reset();
+  log.clear();
+
+  frames(1);
+  EXPECT_TRUE(later);
+  EXPECT_EQ(afterSwap, 1);
+  EXPECT_EQ(log, (Log{"exit first", "enter second"}));
+  // Its timers and its never-ending action are gone, and so is the scene.
+  EXPECT_TRUE(oldScene.expired());
+  frames(2);
+  EXPECT_EQ(afterSwap, 1);
+}
+
+TEST_F(DirectorTest, OnlyTheLastReplacementOfAFrameEnters) {
+  director.replaceScene(std::make_shared<NotingScene>(log, "a"));
+  director.replaceScene(std::make_shared<NotingScene>(log, "b"));
+  frames(1);
+  EXPECT_EQ(log, (Log{"enter b"}));
+}
+
+TEST_F(DirectorTest, MainThreadCallbacksFromAnotherThreadRunAtTheStartOfTheNextFrame) {
+  int ranInFrame = -1;
+  std::thread other([&] { director.runOnMainThread([&] { ranInFrame = frameNo(); }); });
+  other.join();
+  EXPECT_EQ(ranInFrame, -1);
+  frames(1);
+  // Delivered first thing in the frame, before the frame count moves on.
+  EXPECT_EQ(ranInFrame, 0);
+  director.runOnMainThread([&] {
+    director.runOnMainThread([&] { ranInFrame = frameNo(); });  // queued from a callback
+  });
+  frames(1);
+  EXPECT_EQ(ranInFrame, 0);
+  frames(1);
+  EXPECT_EQ(ranInFrame, 2);
+}
+
+TEST_F(DirectorTest, StoppedLoopDeliversQueuedCallbacksButNeitherAdvancesNorDraws) {
+  auto node = addNode();
+  int fired = 0;
+  node->schedule([&](float) { ++fired; }, 0.0f, "k");
+  director.stopAnimation();
+  bool queued = false;
+  director.runOnMainThread([&] { queued = true; });
+  for (int i = 0; i < 5; ++i) director.frame({}, &renderer, nullptr);
+  EXPECT_TRUE(queued);
+  EXPECT_EQ(fired, 0);
+  EXPECT_EQ(director.getTotalTime(), 0);
+  EXPECT_EQ(renderer.framesBegun, 0);
+  EXPECT_FALSE(director.drewLastFrame());
+
+  director.startAnimation();
+  director.frame({}, &renderer, nullptr);
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(director.getTotalTime(), 25'000);
+  EXPECT_EQ(renderer.framesBegun, 1);
+  EXPECT_TRUE(director.drewLastFrame());
+}
+
+TEST_F(DirectorTest, TheIntervalSetsEachFramesLength) {
+  director.setAnimationInterval(0.05);
+  frames(3);
+  EXPECT_EQ(director.getTotalTime(), 150'000);
+  director.setAnimationInterval(0);  // refused
+  director.setAnimationInterval(-1);
+  EXPECT_EQ(director.getAnimationInterval(), 50'000);
+}
+
+TEST_F(DirectorTest, DrawingUsesTheWindowSizeAndRecordsOnlyTheLastFrame) {
+  director.getView().setFrameSize({1920, 1080});
+  director.getView().setDesignResolutionSize(1280, 768, eng::ResolutionPolicy::ShowAll);
+  std::vector<eng::DrawRecord> records{eng::DrawRecord{}};
+  director.drawScene(renderer, &records);
+  EXPECT_EQ(renderer.lastWidth, 1920);
+  EXPECT_EQ(renderer.lastHeight, 1080);
+  EXPECT_TRUE(records.empty());  // an empty scene draws nothing; the stale record is gone
+  EXPECT_EQ(director.getWinSize(), eng::Size(1280, 768));
+}
+
+}  // namespace

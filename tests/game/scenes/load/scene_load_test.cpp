@@ -1,0 +1,118 @@
+// The loading scene's sequences, counted in calls of its per-frame step (one per frame).
+#include "scenes/load/scene_load.h"
+
+#include <gtest/gtest.h>
+
+#include "audio/control_audio.h"
+#include "battle/scene_play.h"
+#include "eng/director.h"
+#include "eng/skeleton/skeleton_animation.h"
+#include "scenes/map/scene_maps.h"
+#include "shell/control_data.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+class SceneLoadTest : public GameFixture {
+ protected:
+  /// The running loading scene's state, -1 when another scene runs.
+  int loadState() {
+    const SceneLoad* load = layer<SceneLoad>();
+    return load ? load->varLoadState : -1;
+  }
+  /// Opens a loading scene the way the map and the battle do: from inside a frame.
+  void openLoading(bool clearMaps) {
+    inNextFrame([clearMaps] {
+      SceneLoad::isClearMaps = clearMaps;
+      eng::Director::getInstance()->replaceScene(SceneLoad::createScene());
+    });
+  }
+};
+
+TEST_F(SceneLoadTest, FirstStartReadsSavedValuesInCall21AndOpensTheMapInCall61) {
+  store().setIntegerForKey("z", 777);
+  store().setFloatForKey("d", 12.5f);
+  store().setBoolForKey("a", false);
+  store().setIntegerForKey("c0", 35);
+  launch();
+  ASSERT_NE(layer<SceneLoad>(), nullptr);
+  runner().step(19);  // 18 sounds and the frame that ends the list
+  EXPECT_EQ(loadState(), SceneLoad::STATE_DATA);
+  runner().step(1);
+  EXPECT_EQ(ControlData::arrRobotDamage[0], 39);
+  EXPECT_EQ(ControlData::varMoneyGame, 200);
+  runner().step(1);
+  EXPECT_EQ(ControlData::varMoneyGame, 777);
+  EXPECT_EQ(ControlData::timeShowAdd, 12.5f);
+  EXPECT_TRUE(ControlAudio::isMusic);
+  runner().step(1);
+  EXPECT_FALSE(ControlAudio::isMusic);
+  EXPECT_EQ(stepUntil<SceneMaps>(), 61 - 22);
+  EXPECT_FALSE(SceneLoad::isStartFirst);
+  EXPECT_EQ(ControlData::skeleRendererCache.size(), 24u);
+}
+
+TEST_F(SceneLoadTest, FirstStartPreloadsMusicThenEverySound) {
+  pretendEveryFileExists();
+  launch();
+  const auto& calls = runner().audioCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].name, "bgm_gp.mp3");
+  EXPECT_EQ(calls[1].name, "bgm_menu.mp3");
+  runner().step(19);
+  EXPECT_EQ(runner().audio().count("preloadEffect"), 18);
+  EXPECT_EQ(runner().audio().count("preloadEffect", "call_soldier.mp3"), 1);
+}
+
+TEST_F(SceneLoadTest, CachedRecordsCostAFrameEachAndAreNotReplaced) {
+  std::map<std::string, eng::SkeletonRenderer*> before;
+  for (int r = 0; r < ControlData::NUM_SPINE_RECORD; ++r) {
+    const std::string name = ControlData::arrFileSpineRender[static_cast<std::size_t>(r * 3)];
+    auto renderer = eng::SkeletonRenderer::createWithData(nullptr);
+    before[name] = renderer.get();
+    ControlData::skeleRendererCache[name] = std::move(renderer);
+  }
+  launch();
+  EXPECT_EQ(stepUntil<SceneMaps>(), 61);
+  ASSERT_EQ(ControlData::skeleRendererCache.size(), 24u);
+  for (const auto& [name, renderer] : ControlData::skeleRendererCache) {
+    EXPECT_EQ(renderer.get(), before[name]) << name;
+  }
+}
+
+TEST_F(SceneLoadTest, TouchesAndBackKeyChangeNothing) {
+  launch();
+  for (int i = 0; i < 30; ++i) {
+    runner().platform().tap(640, 384);
+    runner().platform().backKey();
+    runner().step(1);
+  }
+  EXPECT_NE(layer<SceneLoad>(), nullptr);
+  EXPECT_EQ(stepUntil<SceneMaps>(), 61 - 30);
+}
+
+TEST_F(SceneLoadTest, MapToBattleTakes57CallsAndTouchesNoSavedState) {
+  launchToMaps();
+  const auto cache = ControlData::skeleRendererCache;
+  store().setIntegerForKey("z", 999);
+  store().setBoolForKey("a", false);
+  runner().clearAudioCalls();
+  openLoading(true);
+  EXPECT_EQ(loadState(), SceneLoad::STATE_DROP_MAPS);
+  EXPECT_EQ(stepUntil<ScenePlay>(), 57);
+  EXPECT_EQ(ControlData::varMoneyGame, 200);
+  EXPECT_TRUE(ControlAudio::isMusic);
+  EXPECT_TRUE(runner().audioCalls().empty());
+  EXPECT_EQ(ControlData::skeleRendererCache, cache);
+}
+
+TEST_F(SceneLoadTest, BattleToMapTakes58Calls) {
+  launchToMaps();
+  openLoading(true);
+  ASSERT_GT(stepUntil<ScenePlay>(), 0);
+  openLoading(false);
+  EXPECT_EQ(loadState(), SceneLoad::STATE_DROP_PLAY);
+  EXPECT_EQ(stepUntil<SceneMaps>(), 58);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "artgen/generate.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace artgen {
+
+namespace {
+bool isJpeg(const std::string& name) {
+  return name.size() > 4 && name.compare(name.size() - 4, 4, ".jpg") == 0;
+}
+}  // namespace
+
+bool writePicture(const Picture& picture, const std::string& dir) {
+  const std::filesystem::path path = std::filesystem::path(dir) / picture.name;
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  if (ec) return false;
+  const auto canvas = render(picture);
+  return isJpeg(picture.name) ? canvas->saveJpeg(path.string(), 92) : canvas->savePng(path.string());
+}
+
+int writeAll(const std::string& dir, std::ostream& log) {
+  int failures = 0;
+  for (const Picture& p : catalogue()) {
+    if (!writePicture(p, dir)) {
+      log << "tv_artgen: cannot write " << p.name << " under " << dir << "\n";
+      ++failures;
+    }
+  }
+  return failures;
+}
+
+}  // namespace artgen

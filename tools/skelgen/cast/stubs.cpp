@@ -1,0 +1,22 @@
+#include "cast/cast.h"
+namespace skelgen {
+void addSoldiers(AtlasDef&) {}
+void addGeneral(AtlasDef&) {}
+void addOddities(AtlasDef&) {}
+void addBrood(AtlasDef&) {}
+void addWraith(AtlasDef&) {}
+void addWraithLord(AtlasDef&) {}
+void addGiants(AtlasDef&) {}
+void addBuildings(AtlasDef&) {}
+void addTurret(AtlasDef&) {}
+void addGate(AtlasDef&) {}
+void addSkull(AtlasDef&) {}
+void addStartBanners(AtlasDef&) {}
+void addEndBanners(AtlasDef&) {}
+void addHealAlly(AtlasDef&) {}
+void addHealZombie(AtlasDef&) {}
+void addUpgradeEffect(AtlasDef&) {}
+void addCommander(AtlasDef&) {}
+void addTutorialHand(AtlasDef&, const CastOptions&) {}
+void addWorldMap(AtlasDef&) {}
+}  // namespace skelgen

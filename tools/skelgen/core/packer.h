@@ -1,0 +1,22 @@
+/// @file packer.h A shelf packer for atlas pages: rectangles sorted by height go left to right
+/// in rows; the page is the smallest power-of-two size (up to a limit) that holds them all.
+#pragma once
+
+#include <vector>
+
+namespace skelgen {
+
+struct PackRect {
+  int w = 0, h = 0;
+};
+
+struct PackResult {
+  bool ok = false;
+  int pageW = 0, pageH = 0;
+  std::vector<PackRect> at;  // top-left corner of each input rectangle (w = x, h = y)
+};
+
+/// Packs with `padding` pixels between rectangles and around the page edge.
+PackResult shelfPack(const std::vector<PackRect>& rects, int padding = 2, int maxSize = 2048);
+
+}  // namespace skelgen
