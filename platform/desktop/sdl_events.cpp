@@ -62,7 +62,9 @@ SdlEventTranslator::Command SdlEventTranslator::translate(const SDL_Event& e,
                                                           std::vector<PlatformEvent>& out) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT && pointer_ == Pointer::None) {
+      // Mouse events made up from touches are left out: the finger events carry those.
+      if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
+          pointer_ == Pointer::None) {
         pointer_ = Pointer::Mouse;
         SDL_CaptureMouse(SDL_TRUE);  // the release arrives even outside the window
         touch(Type::TouchBegan, mousePixel(e.button.x, e.button.y, m), out);

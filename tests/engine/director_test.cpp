@@ -43,11 +43,15 @@ class Stepper : public eng::Node {
   Log* log_;
 };
 
-class DirectorTest : public FrameFixture {
- protected:
-  using In = eng::Director::InputEvent;
+/// Outlives the director, which lets the running scene exit when it goes.
+struct Notes {
   Log log;
   enginetest::FrameCountingRenderer renderer;
+};
+
+class DirectorTest : protected Notes, public FrameFixture {
+ protected:
+  using In = eng::Director::InputEvent;
 };
 
 TEST_F(DirectorTest, AFrameRunsInputActionsStepsTimersReplacementThenDraws) {

@@ -88,7 +88,7 @@ std::vector<int> kindsFitting(const std::vector<int>& roster, double hitPoints) 
 }
 
 int kindFor(int stage, int index, double hitPoints, const std::vector<int>& roster,
-            StagePicker& pick) {
+            bool afterFlyers, StagePicker& pick) {
   const int n = static_cast<int>(roster.size());
   // A newly arrived kind shows up twice in its first stages.
   if (n > 1 && (index == 3 || index == 7) && stage < kUnlocks[n - 1].fromStage + 5) {
@@ -96,11 +96,13 @@ int kindFor(int stage, int index, double hitPoints, const std::vector<int>& rost
   }
   const std::vector<int> fit = kindsFitting(roster, hitPoints);
   // Later arrivals are drawn more often than the old hands (weight 1, 2, 3 ... in roster
-  // order), except flyers, which stay rare: only Gunners can fight them here.
+  // order), except flyers, which stay rare and never come twice running: only Gunners can
+  // fight them here.
   std::vector<int> weight;
   int total = 0;
   for (std::size_t k = 0; k < fit.size(); ++k) {
-    weight.push_back(isFlyerCode(fit[k]) ? 1 : static_cast<int>(k + 1));
+    const bool flyer = isFlyerCode(fit[k]);
+    weight.push_back(flyer ? (afterFlyers && fit.size() > 1 ? 0 : 1) : static_cast<int>(k + 1));
     total += weight.back();
   }
   int r = pick.below(total);
@@ -129,7 +131,8 @@ WaveScript generateStage(int stage) {
   for (int i = 0; i < records; ++i) {
     // Waves swell through the stage: the last carries about twice the first.
     const double hitPoints = budget * (0.65 + 0.7 * i / (records - 1));
-    int kind = kindFor(stage, i, hitPoints, roster, pick);
+    const bool afterFlyers = !s.first.empty() && isFlyerCode(s.first.back().kind);
+    int kind = kindFor(stage, i, hitPoints, roster, afterFlyers, pick);
     int count = std::clamp(static_cast<int>(std::lround(hitPoints / effectiveHitPoints(kind, false))),
                            1, kMaxCount);
     if (stage % 10 == 0 && i == records - 1) {

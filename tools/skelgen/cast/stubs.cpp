@@ -2,7 +2,7 @@
 namespace skelgen {
 void addSoldiers(AtlasDef&) {}
 void addGeneral(AtlasDef&) {}
-void addOddities(AtlasDef&) {}
+
 void addBrood(AtlasDef&) {}
 void addWraith(AtlasDef&) {}
 void addWraithLord(AtlasDef&) {}

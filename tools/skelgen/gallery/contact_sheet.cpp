@@ -50,10 +50,12 @@ void drawPose(cairo_t* cr, const Pose& pose, const RenderedAtlas& page, double o
 
 double frameTime(const AnimationDef& an, int i) { return an.duration() * i / (kFrames - 1); }
 
-Bounds allBounds(const SkeletonDef& sk) {
+/// Bounds over the frames drawn of the named animations (all when `only` is empty).
+Bounds allBounds(const SkeletonDef& sk, const std::vector<std::string>& only = {}) {
   Bounds b = setupBounds(sk);
   for (const AnimationDef& an : sk.animations)
     for (int i = 0; i < kFrames; ++i) {
+      if (!only.empty() && std::find(only.begin(), only.end(), an.name) == only.end()) continue;
       Bounds f = poseBounds(poseAt(sk, "default", &an, frameTime(an, i)));
       if (f.empty()) continue;
       b.add(f.minX, f.minY);
@@ -148,7 +150,7 @@ void lineup(const std::vector<Posed>& cast, const std::string& name, double s,
   std::vector<Bounds> bounds;
   double width = 20, top = 0, bottom = 0;
   for (const Posed& p : cast) {
-    bounds.push_back(allBounds(*p.sk));
+    bounds.push_back(allBounds(*p.sk, {"move", "attack"}));
     width += std::max(90.0, (bounds.back().maxX - bounds.back().minX) * s + 20);
     top = std::max(top, bounds.back().maxY * s);
     bottom = std::max(bottom, -bounds.back().minY * s);

@@ -1,0 +1,20 @@
+/// @file reward.h The reward panel (end of battle and daily reward): frame, buttons, reward
+/// icons and the first-clear sign.
+#pragma once
+
+#include <cairo.h>
+
+namespace artgen {
+
+void drawRewardFrame(cairo_t* cr, int w, int h, int);      // "reward/tab_reward.png"
+void drawBonusButton(cairo_t* cr, int w, int h, int);      // "reward/button_bonus.png"
+void drawClaimButton(cairo_t* cr, int w, int h, int);      // "reward/button_claim.png"
+void drawFirstReward(cairo_t* cr, int w, int h, int);      // "reward/iconfirstreward.png"
+void drawNormalReward(cairo_t* cr, int w, int h, int);     // "reward/iconnormalreward.png"
+void drawFirstClearSign(cairo_t* cr, int w, int h, int);   // "reward/text_first_clear_bonus.png"
+
+/// Words on a button face, the shared style of every worded button.
+void drawButtonWord(cairo_t* cr, const char* word, double cx, double cy, double maxWidth,
+                    double size);
+
+}  // namespace artgen
