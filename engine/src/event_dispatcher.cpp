@@ -104,7 +104,8 @@ void EventDispatcher::touchBegan(Vec2 p) {
   down_ = true;
   claimed_.clear();
   for (const TouchEntry& e : eligibleFrontFirst(touch_, true)) {
-    if (e.owner.expired() || !registered(touch_, e.l.get()) || !e.l->onTouchBegan) continue;
+    const NodePtr owner = e.owner.lock();
+    if (!owner || !registered(touch_, e.l.get()) || !e.l->onTouchBegan) continue;
     Touch t = current_;
     if (!e.l->onTouchBegan(t)) continue;
     if (registered(touch_, e.l.get())) claimed_.push_back(e);

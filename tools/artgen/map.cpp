@@ -13,16 +13,6 @@ namespace artgen {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
-TextStyle buttonWord(double size) {
-  TextStyle s;
-  s.size = size;
-  s.top = pal::kWhite;
-  s.bottom = hex(0xfff0c0);
-  s.inkWidth = size * 0.22;
-  s.shadowAlpha = 0.45;
-  return s;
-}
-
 void ring(cairo_t* cr, double cx, double cy, double outer, double inner, Rgb light, Rgb dark) {
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, outer, 0, 2 * kPi);
@@ -130,7 +120,7 @@ void drawUpgradeButton(cairo_t* cr, int w, int h, int) {
   cairo_rotate(cr, -kPi / 2);
   icon::arrow(cr, 0, 0, 40, pal::kWhite, hex(0x9ff6ff));
   cairo_restore(cr);
-  drawTextFit(cr, "UPGRADE", 148, 50, 128, buttonWord(26));
+  drawButtonWord(cr, "UPGRADE", 148, 50, 128, 26);
 }
 
 void drawDefenceButton(cairo_t* cr, int w, int h, int) {
@@ -138,7 +128,7 @@ void drawDefenceButton(cairo_t* cr, int w, int h, int) {
   icon::sword(cr, 50, 70, 76, -40);
   icon::sword(cr, 50, 70, 76, 40);
   icon::shield(cr, 50, 74, 66, hex(0x8cd8ff), hex(0x1e5aa8));
-  drawTextFit(cr, "DEFENCE", 146, 36, 124, buttonWord(22));
+  drawButtonWord(cr, "DEFENCE", 146, 36, 124, 22);
   // Well for the stage number, written from (165, 87) by the game.
   slot(cr, Box{156, 80, 58, 50}, 12);
 }
@@ -262,7 +252,7 @@ void drawFreeCoinsButton(cairo_t* cr, int w, int h, int) {
   pillButton(cr, Box{0, 0, double(w), double(h)}, kAmberButton);
   icon::video(cr, 30, h / 2.0 - 3, 34);
   icon::coin(cr, 44, h / 2.0 + 6, 20);
-  drawTextFit(cr, "FREE", 100, h / 2.0 - 3, 80, buttonWord(24));
+  drawButtonWord(cr, "FREE", 100, h / 2.0 - 3, 80, 24);
 }
 
 void drawLevelPanel(cairo_t* cr, int w, int h, int) {
@@ -287,7 +277,7 @@ void drawPlayButton(cairo_t* cr, int w, int h, int pressed) {
   pillButton(cr, Box{0, 0, double(w), double(h)}, kAmberButton, pressed != 0);
   const double dy = pressed ? 2 : 0;
   icon::play(cr, 46, h / 2.0 - 3 + dy, 36, pal::kWhite, hex(0xfff0c0));
-  drawTextFit(cr, "PLAY", 122, h / 2.0 - 3 + dy, 100, buttonWord(30));
+  drawButtonWord(cr, "PLAY", 122, h / 2.0 - 3 + dy, 100, 30);
 }
 
 }  // namespace artgen

@@ -39,17 +39,6 @@ void sunburst(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha) 
 }
 }  // namespace
 
-void drawButtonWord(cairo_t* cr, const char* word, double cx, double cy, double maxWidth,
-                    double size) {
-  TextStyle s;
-  s.size = size;
-  s.top = pal::kWhite;
-  s.bottom = hex(0xfff0c0);
-  s.inkWidth = size * 0.22;
-  s.shadowAlpha = 0.45;
-  drawTextFit(cr, word, cx, cy, maxWidth, s);
-}
-
 void drawRewardFrame(cairo_t* cr, int w, int h, int) {
   // Title band at y 33, level plate at y 108, reward icon at (390, 284), amount from
   // (350, 388), button tray around y 538.

@@ -13,8 +13,4 @@ void drawFirstReward(cairo_t* cr, int w, int h, int);      // "reward/iconfirstr
 void drawNormalReward(cairo_t* cr, int w, int h, int);     // "reward/iconnormalreward.png"
 void drawFirstClearSign(cairo_t* cr, int w, int h, int);   // "reward/text_first_clear_bonus.png"
 
-/// Words on a button face, the shared style of every worded button.
-void drawButtonWord(cairo_t* cr, const char* word, double cx, double cy, double maxWidth,
-                    double size);
-
 }  // namespace artgen

@@ -89,4 +89,15 @@ void drawTextFit(cairo_t* cr, const std::string& text, double cx, double cy, dou
   drawText(cr, text, cx, cy, style);
 }
 
+void drawButtonWord(cairo_t* cr, const std::string& word, double cx, double cy, double maxWidth,
+                    double size) {
+  TextStyle s;
+  s.size = size;
+  s.top = pal::kWhite;
+  s.bottom = hex(0xfff0c0);
+  s.inkWidth = size * 0.22;
+  s.shadowAlpha = 0.45;
+  drawTextFit(cr, word, cx, cy, maxWidth, s);
+}
+
 }  // namespace artgen

@@ -31,5 +31,8 @@ void drawText(cairo_t* cr, const std::string& text, double cx, double cy, const 
 /// As drawText, shrunk so that it is no wider than maxWidth.
 void drawTextFit(cairo_t* cr, const std::string& text, double cx, double cy, double maxWidth,
                  TextStyle style);
+/// Words on a button face: white with a warm foot, thick ink, shrunk to maxWidth if needed.
+void drawButtonWord(cairo_t* cr, const std::string& word, double cx, double cy, double maxWidth,
+                    double size);
 
 }  // namespace artgen
