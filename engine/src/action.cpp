@@ -5,7 +5,9 @@
 
 namespace eng {
 
-void Action::startWithTarget(Node* target) { target_ = target; }
+void Action::startWithTarget(Node* target) {
+  target_ = target;
+}
 
 ActionInterval::ActionInterval(float seconds) : duration_(std::max<Micros>(0, toMicros(seconds))) {}
 

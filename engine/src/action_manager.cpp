@@ -6,13 +6,14 @@
 
 namespace eng {
 
-ActionManager::~ActionManager() { clear(); }
+ActionManager::~ActionManager() {
+  clear();
+}
 
 void ActionManager::addAction(std::shared_ptr<Action> action, Node* target) {
   if (!action || !target) return;
-  const bool running = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return !e.dead && e.action == action;
-  });
+  const bool running = std::any_of(entries_.begin(), entries_.end(),
+                                   [&](const Entry& e) { return !e.dead && e.action == action; });
   if (running) return;
   action->startWithTarget(target);
   Entry e;
@@ -41,9 +42,9 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-    return !e.dead && e.raw == target;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(),
+                    [&](const Entry& e) { return !e.dead && e.raw == target; }));
 }
 
 void ActionManager::beginFrame() {
@@ -96,9 +97,10 @@ void ActionManager::removeWhere(Pred pred) {
 }
 
 void ActionManager::compact() {
-  auto firstDead =
-      std::stable_partition(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; });
-  std::vector<Entry> dead(std::make_move_iterator(firstDead), std::make_move_iterator(entries_.end()));
+  auto firstDead = std::stable_partition(entries_.begin(), entries_.end(),
+                                         [](const Entry& e) { return !e.dead; });
+  std::vector<Entry> dead(std::make_move_iterator(firstDead),
+                          std::make_move_iterator(entries_.end()));
   entries_.erase(firstDead, entries_.end());
   // Released last: dropping a node may come back here through its destructor.
 }

@@ -71,7 +71,9 @@ void Sequence::stop() {
   Action::stop();
 }
 
-ActionPtr Sequence::clone() const { return create(cloneAll(actions_)); }
+ActionPtr Sequence::clone() const {
+  return create(cloneAll(actions_));
+}
 
 // --- Spawn -----------------------------------------------------------------------------
 
@@ -104,7 +106,9 @@ void Spawn::stop() {
   Action::stop();
 }
 
-ActionPtr Spawn::clone() const { return create(cloneAll(actions_)); }
+ActionPtr Spawn::clone() const {
+  return create(cloneAll(actions_));
+}
 
 // --- RepeatForever ---------------------------------------------------------------------
 
@@ -137,7 +141,9 @@ void RepeatForever::stop() {
   Action::stop();
 }
 
-ActionPtr RepeatForever::clone() const { return create(inner_ ? inner_->clone() : nullptr); }
+ActionPtr RepeatForever::clone() const {
+  return create(inner_ ? inner_->clone() : nullptr);
+}
 
 // --- Repeat ----------------------------------------------------------------------------
 
@@ -168,6 +174,8 @@ void Repeat::stop() {
   Action::stop();
 }
 
-ActionPtr Repeat::clone() const { return create(inner_ ? inner_->clone() : nullptr, times_); }
+ActionPtr Repeat::clone() const {
+  return create(inner_ ? inner_->clone() : nullptr, times_);
+}
 
 }  // namespace eng

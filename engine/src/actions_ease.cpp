@@ -41,7 +41,9 @@ float EaseBackOut::ease(float t) const {
   return u * u * ((kOvershoot + 1.0f) * u + kOvershoot) + 1.0f;
 }
 
-ActionPtr EaseBackOut::clone() const { return create(cloneInner(inner_)); }
+ActionPtr EaseBackOut::clone() const {
+  return create(cloneInner(inner_));
+}
 
 std::shared_ptr<EaseBounceOut> EaseBounceOut::create(std::shared_ptr<ActionInterval> inner) {
   return std::shared_ptr<EaseBounceOut>(new EaseBounceOut(std::move(inner)));
@@ -64,6 +66,8 @@ float EaseBounceOut::ease(float t) const {
   return k * t * t + 0.984375f;
 }
 
-ActionPtr EaseBounceOut::clone() const { return create(cloneInner(inner_)); }
+ActionPtr EaseBounceOut::clone() const {
+  return create(cloneInner(inner_));
+}
 
 }  // namespace eng

@@ -21,7 +21,9 @@ Micros CallFunc::step(Micros dt) {
   return dt;
 }
 
-ActionPtr CallFunc::clone() const { return create(fn_); }
+ActionPtr CallFunc::clone() const {
+  return create(fn_);
+}
 
 std::shared_ptr<RemoveSelf> RemoveSelf::create() {
   return std::shared_ptr<RemoveSelf>(new RemoveSelf());
@@ -40,7 +42,9 @@ Micros RemoveSelf::step(Micros dt) {
   return dt;
 }
 
-ActionPtr RemoveSelf::clone() const { return create(); }
+ActionPtr RemoveSelf::clone() const {
+  return create();
+}
 
 std::shared_ptr<Show> Show::create(bool visible) {
   return std::shared_ptr<Show>(new Show(visible));
@@ -58,6 +62,8 @@ Micros Show::step(Micros dt) {
   return dt;
 }
 
-ActionPtr Show::clone() const { return create(visible_); }
+ActionPtr Show::clone() const {
+  return create(visible_);
+}
 
 }  // namespace eng

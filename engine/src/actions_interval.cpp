@@ -24,7 +24,9 @@ void MoveTo::update(float t) {
   if (target_) target_->setPosition(lerp(from_, to_, t));
 }
 
-ActionPtr MoveTo::clone() const { return sameLength(create(0, to_)); }
+ActionPtr MoveTo::clone() const {
+  return sameLength(create(0, to_));
+}
 
 std::shared_ptr<MoveBy> MoveBy::create(float seconds, Vec2 delta) {
   return std::shared_ptr<MoveBy>(new MoveBy(seconds, delta));
@@ -44,7 +46,9 @@ void MoveBy::update(float t) {
   target_->setPosition(last_);
 }
 
-ActionPtr MoveBy::clone() const { return sameLength(create(0, delta_)); }
+ActionPtr MoveBy::clone() const {
+  return sameLength(create(0, delta_));
+}
 
 std::shared_ptr<ScaleTo> ScaleTo::create(float seconds, float scale) {
   return std::shared_ptr<ScaleTo>(new ScaleTo(seconds, scale, scale));
@@ -84,20 +88,32 @@ void FadeTo::update(float t) {
   target_->setOpacity(static_cast<std::uint8_t>(std::clamp(std::lround(o), 0L, 255L)));
 }
 
-ActionPtr FadeTo::clone() const { return sameLength(create(0, to_)); }
+ActionPtr FadeTo::clone() const {
+  return sameLength(create(0, to_));
+}
 
-std::shared_ptr<FadeIn> FadeIn::create(float seconds) { return std::shared_ptr<FadeIn>(new FadeIn(seconds)); }
+std::shared_ptr<FadeIn> FadeIn::create(float seconds) {
+  return std::shared_ptr<FadeIn>(new FadeIn(seconds));
+}
 
-ActionPtr FadeIn::clone() const { return sameLength(create(0)); }
+ActionPtr FadeIn::clone() const {
+  return sameLength(create(0));
+}
 
-std::shared_ptr<FadeOut> FadeOut::create(float seconds) { return std::shared_ptr<FadeOut>(new FadeOut(seconds)); }
+std::shared_ptr<FadeOut> FadeOut::create(float seconds) {
+  return std::shared_ptr<FadeOut>(new FadeOut(seconds));
+}
 
-ActionPtr FadeOut::clone() const { return sameLength(create(0)); }
+ActionPtr FadeOut::clone() const {
+  return sameLength(create(0));
+}
 
 std::shared_ptr<DelayTime> DelayTime::create(float seconds) {
   return std::shared_ptr<DelayTime>(new DelayTime(seconds));
 }
 
-ActionPtr DelayTime::clone() const { return sameLength(create(0)); }
+ActionPtr DelayTime::clone() const {
+  return sameLength(create(0));
+}
 
 }  // namespace eng

@@ -9,12 +9,16 @@ Application* gApplication = nullptr;
 
 }  // namespace
 
-Application::Application() { gApplication = this; }
+Application::Application() {
+  gApplication = this;
+}
 
 Application::~Application() {
   if (gApplication == this) gApplication = nullptr;
 }
 
-Application* Application::getInstance() { return gApplication; }
+Application* Application::getInstance() {
+  return gApplication;
+}
 
 }  // namespace eng

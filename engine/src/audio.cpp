@@ -22,13 +22,21 @@ void AudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
   if (const std::string path = resolve(name); !path.empty()) device_->playMusic(path, loop);
 }
 
-void AudioEngine::stopBackgroundMusic(bool releaseData) { device_->stopMusic(releaseData); }
+void AudioEngine::stopBackgroundMusic(bool releaseData) {
+  device_->stopMusic(releaseData);
+}
 
-void AudioEngine::pauseBackgroundMusic() { device_->pauseMusic(); }
+void AudioEngine::pauseBackgroundMusic() {
+  device_->pauseMusic();
+}
 
-void AudioEngine::resumeBackgroundMusic() { device_->resumeMusic(); }
+void AudioEngine::resumeBackgroundMusic() {
+  device_->resumeMusic();
+}
 
-bool AudioEngine::isBackgroundMusicPlaying() const { return device_->isMusicPlaying(); }
+bool AudioEngine::isBackgroundMusicPlaying() const {
+  return device_->isMusicPlaying();
+}
 
 void AudioEngine::preloadEffect(const std::string& name) {
   if (const std::string path = resolve(name); !path.empty()) device_->preloadEffect(path);
@@ -41,6 +49,8 @@ int AudioEngine::playEffect(const std::string& name, bool loop, float pitch, flo
   return device_->playEffect(path, loop, pitch, pan, gain);
 }
 
-void AudioEngine::stopAllEffects() { device_->stopAllEffects(); }
+void AudioEngine::stopAllEffects() {
+  device_->stopAllEffects();
+}
 
 }  // namespace eng

@@ -12,7 +12,9 @@ Director* gInstance = nullptr;
 
 }  // namespace
 
-Director::Director() { gInstance = this; }
+Director::Director() {
+  gInstance = this;
+}
 
 Director::~Director() {
   // Nodes released below may still ask for the director on their way out, so it stays the
@@ -27,7 +29,9 @@ Director::~Director() {
   if (gInstance == this) gInstance = nullptr;
 }
 
-Director* Director::getInstance() { return gInstance; }
+Director* Director::getInstance() {
+  return gInstance;
+}
 
 void Director::runWithScene(std::shared_ptr<Scene> scene) {
   if (!scene) return;
@@ -55,7 +59,9 @@ void Director::setAnimationInterval(double seconds) {
   if (us > 0) interval_ = us;
 }
 
-Size Director::getWinSize() const { return view_.getDesignResolutionSize(); }
+Size Director::getWinSize() const {
+  return view_.getDesignResolutionSize();
+}
 
 void Director::runOnMainThread(std::function<void()> fn) {
   if (!fn) return;

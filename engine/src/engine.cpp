@@ -48,7 +48,9 @@ Engine& Engine::get() {
   return *gCurrent;
 }
 
-Engine* Engine::current() { return gCurrent; }
+Engine* Engine::current() {
+  return gCurrent;
+}
 
 void Engine::setFiles(std::unique_ptr<FileUtils> f) {
   if (!f) return;
@@ -112,7 +114,9 @@ void Engine::shutdown() {
   store_->flush();
 }
 
-bool Engine::ended() const { return quit_ || director_->isEnding(); }
+bool Engine::ended() const {
+  return quit_ || director_->isEnding();
+}
 
 double wallTime() {
   if (Engine* e = Engine::current()) return e->wallClock().now();

@@ -59,7 +59,8 @@ std::vector<Entry> eligibleFrontFirst(const std::vector<Entry>& entries, bool vi
 
 template <class Entry, class L>
 bool registered(const std::vector<Entry>& entries, const L* l) {
-  return std::any_of(entries.begin(), entries.end(), [l](const Entry& e) { return e.l.get() == l; });
+  return std::any_of(entries.begin(), entries.end(),
+                     [l](const Entry& e) { return e.l.get() == l; });
 }
 
 template <class Entry, class Pred>

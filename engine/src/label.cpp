@@ -33,7 +33,9 @@ std::string fontPath(const std::string& fontFile) {
 
 }  // namespace
 
-Label::Label() { setAnchorPoint({0.5f, 0.5f}); }
+Label::Label() {
+  setAnchorPoint({0.5f, 0.5f});
+}
 
 std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile,
                                             float size, Size dimensions, TextAlign align) {
@@ -60,7 +62,9 @@ void Label::setTextColor(Color4B c) {
   invalidate();
 }
 
-void Label::setColor(Color3B c) { setTextColor({c.r, c.g, c.b, 255}); }
+void Label::setColor(Color3B c) {
+  setTextColor({c.r, c.g, c.b, 255});
+}
 
 void Label::enableOutline(Color4B color, int size) {
   outline_ = std::max(size, 0);

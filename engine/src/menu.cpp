@@ -27,7 +27,8 @@ MenuItem* Menu::itemAt(Vec2 world) const {
   const auto& children = getChildren();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {  // front-most first
     auto* item = dynamic_cast<MenuItem*>(it->get());
-    if (item && item->isEnabled() && item->isVisibleInTree() && item->worldRect().containsPoint(world)) {
+    if (item && item->isEnabled() && item->isVisibleInTree() &&
+        item->worldRect().containsPoint(world)) {
       return item;
     }
   }

@@ -6,6 +6,7 @@
 
 #include "color_math.h"
 #include "eng/director.h"
+#include "eng/log.h"
 #include "eng/scene.h"
 
 namespace eng {
@@ -14,15 +15,6 @@ namespace {
 std::uint64_t nextOrderOfArrival() {
   static std::uint64_t counter = 0;
   return ++counter;
-}
-
-/// Stops the timers, actions and touch / key listeners of a subtree that leaves for good.
-void cleanupTree(Node& node) {
-  node.stopAllActions();
-  node.unscheduleAllCallbacks();
-  if (Director* d = Director::getInstance()) d->getEventDispatcher().removeListenersFor(&node);
-  const std::vector<NodePtr> children = node.getChildren();
-  for (const NodePtr& child : children) cleanupTree(*child);
 }
 
 }  // namespace
@@ -39,7 +31,9 @@ Node::~Node() {
   }
 }
 
-std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
+std::shared_ptr<Node> Node::create() {
+  return std::make_shared<Node>();
+}
 
 bool Node::isVisibleInTree() const {
   for (const Node* n = this; n; n = n->parent_) {
@@ -50,7 +44,8 @@ bool Node::isVisibleInTree() const {
 
 std::uint8_t Node::getDisplayedOpacity() const {
   std::uint8_t o = opacity_;
-  for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_) o = mulByte(o, p->opacity_);
+  for (const Node* p = parent_; p && p->cascadeOpacity_; p = p->parent_)
+    o = mulByte(o, p->opacity_);
   return o;
 }
 
@@ -76,9 +71,12 @@ void Node::addChild(NodePtr child, int localZOrder) {
 }
 
 void Node::addChild(NodePtr child, int localZOrder, int tag) {
-  if (!child || child->parent_) return;
-  for (const Node* n = this; n; n = n->parent_) {
-    if (n == child.get()) return;  // would make a cycle
+  if (!child) return;
+  bool cycle = false;
+  for (const Node* n = this; n; n = n->parent_) cycle = cycle || n == child.get();
+  if (child->parent_ || cycle) {
+    log("node", cycle ? "refused to add an ancestor as a child" : "child already has a parent");
+    return;
   }
   child->localZ_ = localZOrder;
   child->tag_ = tag;
@@ -120,14 +118,16 @@ void Node::detach(Node* child, bool cleanup) {
   if (it == children_.end()) return;
   const NodePtr keep = *it;  // the child may be owned by nobody else
   if (keep->running_) keep->onExit();
-  if (cleanup) cleanupTree(*keep);
+  if (cleanup) keep->cleanup();
   // onExit may have rearranged the children; look the child up again.
   it = std::find(children_.begin(), children_.end(), keep);
   if (it != children_.end()) children_.erase(it);
   keep->parent_ = nullptr;
 }
 
-void Node::removeChild(Node* child) { detach(child, true); }
+void Node::removeChild(Node* child) {
+  detach(child, true);
+}
 
 void Node::removeChildByTag(int tag) {
   if (Node* child = getChildByTag(tag)) detach(child, true);
@@ -136,6 +136,14 @@ void Node::removeChildByTag(int tag) {
 void Node::removeAllChildren() {
   const std::vector<NodePtr> children = children_;
   for (const NodePtr& child : children) detach(child.get(), true);
+}
+
+void Node::cleanup() {
+  stopAllActions();
+  unscheduleAllCallbacks();
+  if (Director* d = Director::getInstance()) d->getEventDispatcher().removeListenersFor(this);
+  const std::vector<NodePtr> children = children_;
+  for (const NodePtr& child : children) child->cleanup();
 }
 
 void Node::removeFromParent() {

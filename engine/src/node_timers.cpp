@@ -80,7 +80,11 @@ void Node::unscheduleAllCallbacks() {
   if (Scheduler* s = scheduler()) s->unscheduleAll(this);
 }
 
-void Node::pause() { paused_ = true; }
-void Node::resume() { paused_ = false; }
+void Node::pause() {
+  paused_ = true;
+}
+void Node::resume() {
+  paused_ = false;
+}
 
 }  // namespace eng

@@ -6,8 +6,12 @@
 
 namespace eng {
 
-void Node::setPosition(Vec2 p) { position_ = p; }
-void Node::setAnchorPoint(Vec2 a) { anchor_ = a; }
+void Node::setPosition(Vec2 p) {
+  position_ = p;
+}
+void Node::setAnchorPoint(Vec2 a) {
+  anchor_ = a;
+}
 
 void Node::setContentSize(Size s) {
   if (s == contentSize_) return;
@@ -15,14 +19,22 @@ void Node::setContentSize(Size s) {
   onContentSizeChanged();
 }
 
-void Node::setScale(float s) { setScale(s, s); }
+void Node::setScale(float s) {
+  setScale(s, s);
+}
 void Node::setScale(float sx, float sy) {
   scaleX_ = sx;
   scaleY_ = sy;
 }
-void Node::setScaleX(float s) { scaleX_ = s; }
-void Node::setScaleY(float s) { scaleY_ = s; }
-void Node::setRotation(float degrees) { rotation_ = degrees; }
+void Node::setScaleX(float s) {
+  scaleX_ = s;
+}
+void Node::setScaleY(float s) {
+  scaleY_ = s;
+}
+void Node::setRotation(float degrees) {
+  rotation_ = degrees;
+}
 
 Affine Node::nodeToParentTransform() const {
   const float ax = anchor_.x * contentSize_.width;
@@ -55,7 +67,9 @@ Vec2 Node::convertToNodeSpace(Vec2 world) const {
   return nodeToWorldTransform().inverse().apply(world);
 }
 
-Vec2 Node::convertToWorldSpace(Vec2 local) const { return nodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(Vec2 local) const {
+  return nodeToWorldTransform().apply(local);
+}
 
 Rect Node::getBoundingBox() const {
   return transformRect(nodeToParentTransform(),

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-std::shared_ptr<Camera> Camera::create() { return std::make_shared<Camera>(); }
+std::shared_ptr<Camera> Camera::create() {
+  return std::make_shared<Camera>();
+}
 
 Scene::Scene() {
   setIgnoreAnchorPointForPosition(true);
@@ -18,7 +20,9 @@ Scene::Scene() {
   addChild(std::move(camera));
 }
 
-std::shared_ptr<Scene> Scene::create() { return std::shared_ptr<Scene>(new Scene()); }
+std::shared_ptr<Scene> Scene::create() {
+  return std::shared_ptr<Scene>(new Scene());
+}
 
 Layer::Layer() {
   setIgnoreAnchorPointForPosition(true);
@@ -26,7 +30,9 @@ Layer::Layer() {
   setContentSize(currentDesignSize());
 }
 
-std::shared_ptr<Layer> Layer::create() { return std::shared_ptr<Layer>(new Layer()); }
+std::shared_ptr<Layer> Layer::create() {
+  return std::shared_ptr<Layer>(new Layer());
+}
 
 std::shared_ptr<LayerColor> LayerColor::create(Color4B color) {
   const Size s = currentDesignSize();

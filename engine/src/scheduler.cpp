@@ -8,26 +8,28 @@ namespace eng {
 
 namespace {
 
-std::weak_ptr<Node> weakOf(Node* n) { return n ? n->weak_from_this() : std::weak_ptr<Node>(); }
+std::weak_ptr<Node> weakOf(Node* n) {
+  return n ? n->weak_from_this() : std::weak_ptr<Node>();
+}
 
-float toSeconds(Micros us) { return static_cast<float>(static_cast<double>(us) / 1e6); }
+float toSeconds(Micros us) {
+  return static_cast<float>(static_cast<double>(us) / 1e6);
+}
 
 }  // namespace
 
-Scheduler::~Scheduler() { clear(); }
+Scheduler::~Scheduler() {
+  clear();
+}
 
 void Scheduler::schedule(Node* target, TimerCallback cb, Micros interval, bool once,
                          const std::string& key) {
   unschedule(target, key);
-  auto t = std::make_shared<Timer>();
-  t->raw = target;
-  t->target = weakOf(target);
-  t->tracked = !t->target.expired();
+  TimerPtr t = newTimer(target);
   t->cb = std::move(cb);
   t->interval = std::max<Micros>(0, interval);
   t->once = once;
   t->key = key;
-  t->frame = frame_;
   timers_.push_back(std::move(t));
 }
 
@@ -37,13 +39,18 @@ void Scheduler::scheduleUpdate(Node* target) {
     return !t->dead && t->isUpdate && t->raw == target;
   });
   if (already) return;
+  TimerPtr t = newTimer(target);
+  t->isUpdate = true;
+  timers_.push_back(std::move(t));
+}
+
+Scheduler::TimerPtr Scheduler::newTimer(Node* target) const {
   auto t = std::make_shared<Timer>();
   t->raw = target;
   t->target = weakOf(target);
   t->tracked = !t->target.expired();
-  t->isUpdate = true;
   t->frame = frame_;
-  timers_.push_back(std::move(t));
+  return t;
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {

@@ -7,7 +7,9 @@
 
 namespace eng {
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+  setAnchorPoint({0.5f, 0.5f});
+}
 
 std::shared_ptr<Sprite> Sprite::create(const std::string& file) {
   auto sprite = create();
@@ -15,7 +17,9 @@ std::shared_ptr<Sprite> Sprite::create(const std::string& file) {
   return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::create() { return std::shared_ptr<Sprite>(new Sprite()); }
+std::shared_ptr<Sprite> Sprite::create() {
+  return std::shared_ptr<Sprite>(new Sprite());
+}
 
 void Sprite::setTexture(const std::string& file) {
   file_ = file;

@@ -26,7 +26,8 @@ std::int32_t saturateInt(sqlite3_int64 v) {
 
 /// SQLite keeps a NaN as NULL; read it back as NaN.
 double realColumn(sqlite3_stmt* s, int column) {
-  if (sqlite3_column_type(s, column) == SQLITE_NULL) return std::numeric_limits<double>::quiet_NaN();
+  if (sqlite3_column_type(s, column) == SQLITE_NULL)
+    return std::numeric_limits<double>::quiet_NaN();
   return sqlite3_column_double(s, column);
 }
 
@@ -52,8 +53,8 @@ void bindValue(sqlite3_stmt* s, const MemoryStore::Value& v) {
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, OpenError& error) {
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr);
+  const int rc =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     sqlite3_close_v2(db);
     error = OpenError::Unusable;

@@ -24,8 +24,12 @@ TexturePtr TextureCache::getTextureForKey(const std::string& name) const {
   return it == textures_.end() ? nullptr : it->second;
 }
 
-void TextureCache::removeTextureForKey(const std::string& name) { textures_.erase(name); }
+void TextureCache::removeTextureForKey(const std::string& name) {
+  textures_.erase(name);
+}
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+  textures_.clear();
+}
 
 }  // namespace eng

@@ -35,7 +35,9 @@ Vec2 View::windowToDesign(Vec2 pixel) const {
   return {(pixel.x - offset_.x) / scale_, design_.height - (pixel.y - offset_.y) / scale_};
 }
 
-Vec2 View::designToWindow(Vec2 design) const { return designToWindowTransform().apply(design); }
+Vec2 View::designToWindow(Vec2 design) const {
+  return designToWindowTransform().apply(design);
+}
 
 Affine View::designToWindowTransform() const {
   // Window pixels have y down from the top-left; design units have y up from the bottom-left.

@@ -39,9 +39,8 @@ TEST_F(ActionManagerTest, ANodeRemovedByAnotherNodesActionInTheSameFrameIsNotSte
 TEST_F(ActionManagerTest, ActionsRunFromAnActionStartNextFrame) {
   auto node = addNode();
   std::vector<int> at;
-  node->runAction(eng::CallFunc::create([&] {
-    node->runAction(eng::CallFunc::create([&] { at.push_back(frameNo()); }));
-  }));
+  node->runAction(eng::CallFunc::create(
+      [&] { node->runAction(eng::CallFunc::create([&] { at.push_back(frameNo()); })); }));
   frames(3);
   EXPECT_EQ(at, (std::vector<int>{2}));
 }

@@ -31,9 +31,9 @@ TEST_F(ComposeTest, SequenceHandsLeftOverTimeToTheNextAction) {
 TEST_F(ComposeTest, SequenceTotalLengthIsTheSumOfItsParts) {
   auto node = addNode();
   node->setScale(0.1f);
-  node->runAction(eng::Sequence::create({eng::ScaleTo::create(0.3f, 1.0f),
-                                         eng::DelayTime::create(0.5f),
-                                         eng::MoveBy::create(1.0f, {0, 100})}));
+  node->runAction(
+      eng::Sequence::create({eng::ScaleTo::create(0.3f, 1.0f), eng::DelayTime::create(0.5f),
+                             eng::MoveBy::create(1.0f, {0, 100})}));
   EXPECT_EQ(framesUntilIdle(*node), 72);
   EXPECT_EQ(node->getScale(), 1.0f);
   EXPECT_EQ(node->getPosition(), eng::Vec2(0, 100));
@@ -41,9 +41,9 @@ TEST_F(ComposeTest, SequenceTotalLengthIsTheSumOfItsParts) {
 
 TEST_F(ComposeTest, LaterActionsOfASequenceTakeTheirStartValuesWhenReached) {
   auto node = addNode();
-  node->runAction(eng::Sequence::create(
-      {eng::MoveBy::create(0.1f, {-3, 0}), eng::MoveBy::create(0.1f, {6, 0}),
-       eng::MoveBy::create(0.1f, {-3, 0})}));
+  node->runAction(
+      eng::Sequence::create({eng::MoveBy::create(0.1f, {-3, 0}), eng::MoveBy::create(0.1f, {6, 0}),
+                             eng::MoveBy::create(0.1f, {-3, 0})}));
   EXPECT_EQ(framesUntilIdle(*node), 12);
   EXPECT_EQ(node->getPosition(), eng::Vec2(0, 0));
 }
@@ -53,11 +53,10 @@ TEST_F(ComposeTest, SpawnRunsSideBySideUntilTheLongestEnds) {
   node->setScale(0.1f);
   std::vector<int> at;
   node->runAction(eng::Sequence::create(
-      {eng::Spawn::create({eng::Sequence::create({eng::ScaleTo::create(0.3f, 1.0f),
-                                                  eng::DelayTime::create(0.5f),
-                                                  eng::MoveBy::create(1.0f, {0, 100})}),
-                           eng::Sequence::create(
-                               {eng::DelayTime::create(0.8f), eng::FadeOut::create(1.0f)})}),
+      {eng::Spawn::create(
+           {eng::Sequence::create({eng::ScaleTo::create(0.3f, 1.0f), eng::DelayTime::create(0.5f),
+                                   eng::MoveBy::create(1.0f, {0, 100})}),
+            eng::Sequence::create({eng::DelayTime::create(0.8f), eng::FadeOut::create(1.0f)})}),
        mark(at)}));
   EXPECT_EQ(framesUntilIdle(*node), 72);
   EXPECT_EQ(at, (std::vector<int>{72}));
@@ -99,9 +98,8 @@ TEST_F(ComposeTest, RepeatForeverOfAnInstantActionRunsOnceAFrame) {
 TEST_F(ComposeTest, RepeatRunsItsInnerActionNTimes) {
   auto node = addNode();
   const auto bounce = [] {
-    return eng::Sequence::create(
-        {eng::EaseBounceOut::create(eng::ScaleTo::create(0.15f, 1.04f)),
-         eng::EaseBounceOut::create(eng::ScaleTo::create(0.15f, 1.0f))});
+    return eng::Sequence::create({eng::EaseBounceOut::create(eng::ScaleTo::create(0.15f, 1.04f)),
+                                  eng::EaseBounceOut::create(eng::ScaleTo::create(0.15f, 1.0f))});
   };
   std::vector<int> at;
   node->runAction(eng::Sequence::create({eng::Repeat::create(bounce(), 3), mark(at)}));
@@ -119,10 +117,9 @@ TEST_F(ComposeTest, RepeatRunsItsInnerActionNTimes) {
 TEST_F(ComposeTest, ACallBackThatStopsItsNodesActionsEndsTheSequence) {
   auto node = addNode();
   std::vector<int> at;
-  node->runAction(eng::Sequence::create({mark(at), eng::CallFunc::create([&] {
-                                           node->stopAllActions();
-                                         }),
-                                         mark(at), eng::MoveBy::create(0.1f, {5, 5})}));
+  node->runAction(
+      eng::Sequence::create({mark(at), eng::CallFunc::create([&] { node->stopAllActions(); }),
+                             mark(at), eng::MoveBy::create(0.1f, {5, 5})}));
   frames(5);
   EXPECT_EQ(at, (std::vector<int>{1}));
   EXPECT_EQ(node->getPosition(), eng::Vec2(0, 0));

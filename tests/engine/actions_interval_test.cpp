@@ -25,11 +25,15 @@ TEST_F(IntervalActionTest, EndStatesAndCompletionFrames) {
   const auto none = [](eng::Node&) {};
   const std::vector<Case> cases = {
       {"MoveTo", [](eng::Node& n) { n.setPosition(3, 4); },
-       [] { return eng::MoveTo::create(0.1f, {100.3f, -50.7f}); }, 4,
-       [](const eng::Node& n) { EXPECT_EQ(n.getPosition(), eng::Vec2(100.3f, -50.7f)); }},
+       [] {
+         return eng::MoveTo::create(0.1f, {100.3f, -50.7f});
+       },
+       4, [](const eng::Node& n) { EXPECT_EQ(n.getPosition(), eng::Vec2(100.3f, -50.7f)); }},
       {"MoveBy", [](eng::Node& n) { n.setPosition(5, 5); },
-       [] { return eng::MoveBy::create(0.3f, {10, -20}); }, 12,
-       [](const eng::Node& n) { EXPECT_EQ(n.getPosition(), eng::Vec2(15, -15)); }},
+       [] {
+         return eng::MoveBy::create(0.3f, {10, -20});
+       },
+       12, [](const eng::Node& n) { EXPECT_EQ(n.getPosition(), eng::Vec2(15, -15)); }},
       {"ScaleTo uniform", none, [] { return eng::ScaleTo::create(0.15f, 1.04f); }, 6,
        [](const eng::Node& n) {
          EXPECT_EQ(n.getScaleX(), 1.04f);
@@ -43,8 +47,8 @@ TEST_F(IntervalActionTest, EndStatesAndCompletionFrames) {
        }},
       {"FadeTo", none, [] { return eng::FadeTo::create(0.1f, 128); }, 4,
        [](const eng::Node& n) { EXPECT_EQ(n.getOpacity(), 128); }},
-      {"FadeIn", [](eng::Node& n) { n.setOpacity(0); }, [] { return eng::FadeIn::create(0.2f); },
-       8, [](const eng::Node& n) { EXPECT_EQ(n.getOpacity(), 255); }},
+      {"FadeIn", [](eng::Node& n) { n.setOpacity(0); }, [] { return eng::FadeIn::create(0.2f); }, 8,
+       [](const eng::Node& n) { EXPECT_EQ(n.getOpacity(), 255); }},
       {"FadeOut", none, [] { return eng::FadeOut::create(1.0f); }, 40,
        [](const eng::Node& n) { EXPECT_EQ(n.getOpacity(), 0); }},
       // Completion is on reaching the duration: 0.06 s needs a third 25 ms frame.
@@ -53,8 +57,10 @@ TEST_F(IntervalActionTest, EndStatesAndCompletionFrames) {
       {"DelayTime shorter than a frame", none, [] { return eng::DelayTime::create(0.001f); }, 1,
        [](const eng::Node&) {}},
       {"zero duration", [](eng::Node& n) { n.setPosition(1, 1); },
-       [] { return eng::MoveTo::create(0.0f, {7, 8}); }, 1,
-       [](const eng::Node& n) { EXPECT_EQ(n.getPosition(), eng::Vec2(7, 8)); }},
+       [] {
+         return eng::MoveTo::create(0.0f, {7, 8});
+       },
+       1, [](const eng::Node& n) { EXPECT_EQ(n.getPosition(), eng::Vec2(7, 8)); }},
       {"negative duration", none, [] { return eng::FadeTo::create(-1.0f, 9); }, 1,
        [](const eng::Node& n) { EXPECT_EQ(n.getOpacity(), 9); }},
   };

@@ -78,8 +78,8 @@ TEST_F(DirectorTest, AFrameRunsInputActionsStepsTimersReplacementThenDraws) {
       0.0f, "swap");
 
   director.frame({{In::Type::TouchBegan, {10, 10}}}, &renderer, nullptr);
-  EXPECT_EQ(log, (Log{"queued", "touch", "action", "update", "timer", "asked", "enter next",
-                      "draw"}));
+  EXPECT_EQ(log,
+            (Log{"queued", "touch", "action", "update", "timer", "asked", "enter next", "draw"}));
 }
 
 TEST_F(DirectorTest, ReplacementTakesEffectAtTheEndOfTheFrameAndReleasesTheOldScene) {
@@ -91,8 +91,9 @@ TEST_F(DirectorTest, ReplacementTakesEffectAtTheEndOfTheFrameAndReleasesTheOldSc
   auto node = eng::Node::create();
   first->addChild(node);
   bool later = false;
-  node->scheduleOnce([&](float) { director.replaceScene(std::make_shared<NotingScene>(log, "second")); },
-                     0.0f, "a");
+  node->scheduleOnce(
+      [&](float) { director.replaceScene(std::make_shared<NotingScene>(log, "second")); }, 0.0f,
+      "a");
   node->scheduleOnce([&](float) { later = true; }, 0.0f, "b");  // same frame, still runs
   int afterSwap = 0;
   node->schedule([&](float) { ++afterSwap; }, 0.0f, "c");

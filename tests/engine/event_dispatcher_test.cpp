@@ -73,9 +73,9 @@ TEST_F(DispatchTest, ClaimsWithoutSwallowingShareTheTouch) {
   listen(*mid, "mid", false, true);  // swallows, but does not claim: no effect
   listen(*front, "front", true, false);
   tap();
-  EXPECT_EQ(log, (std::vector<std::string>{"front:began", "mid:began", "back:began",
-                                           "front:moved@7", "back:moved@7", "front:ended",
-                                           "back:ended"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"front:began", "mid:began", "back:began", "front:moved@7",
+                                      "back:moved@7", "front:ended", "back:ended"}));
 }
 
 TEST_F(DispatchTest, HiddenPausedOrOffSceneNodesGetNothing) {
@@ -114,8 +114,8 @@ TEST_F(DispatchTest, AHandlerMayRemoveItsOwnNode) {
     dispatcher().addTouchListener(l, raw);
   }
   tap();
-  EXPECT_EQ(log, (std::vector<std::string>{"front tag 42", "back:began", "back:moved@7",
-                                           "back:ended"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"front tag 42", "back:began", "back:moved@7", "back:ended"}));
 }
 
 TEST_F(DispatchTest, AClaimantRemovedMidTouchGetsNoMore) {
@@ -128,8 +128,8 @@ TEST_F(DispatchTest, AClaimantRemovedMidTouchGetsNoMore) {
     back->removeFromParent();
   };
   tap();
-  EXPECT_EQ(log, (std::vector<std::string>{"front:began", "back:began", "front:moved",
-                                           "front:ended"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"front:began", "back:began", "front:moved", "front:ended"}));
 }
 
 TEST_F(DispatchTest, BackKeyReachesRunningUnpausedListeners) {

@@ -42,7 +42,7 @@ TEST_F(LabelTest, RerendersWhenTheWindowScaleChanges) {
   draw();
   ASSERT_EQ(renderer().texts.size(), before + 1);
   EXPECT_EQ(renderer().texts.back().style.pixelSize, 28);  // 20 * 1.40625, rounded
-  l->setString("Hi");  // same text: no work
+  l->setString("Hi");                                      // same text: no work
   EXPECT_EQ(renderer().texts.size(), before + 1);
   l->setString("Bye");
   EXPECT_EQ(renderer().texts.size(), before + 2);

@@ -33,8 +33,8 @@ TEST(MemoryStoreTest, AValueStoredUnderAnotherTypeIsConverted) {
   struct Case {
     const char* name;
     Set set;
-    bool asBool;          // read with default false
-    std::int32_t asInt;   // read with default -1
+    bool asBool;         // read with default false
+    std::int32_t asInt;  // read with default -1
     float asFloat;
   };
   const std::vector<Case> cases = {

@@ -35,8 +35,19 @@ TEST_F(SchedulerTest, RepeatingStepsGetTheTimeAccumulatedSinceTheirLastCall) {
       {0.05f, {{2, 0.05f}, {4, 0.05f}, {6, 0.05f}, {8, 0.05f}, {10, 0.05f}, {12, 0.05f}}},
       {0.06f, {{3, 0.075f}, {6, 0.075f}, {9, 0.075f}, {12, 0.075f}}},
       {0.1f, {{4, 0.1f}, {8, 0.1f}, {12, 0.1f}}},
-      {0.0f, {{1, 0.025f}, {2, 0.025f}, {3, 0.025f}, {4, 0.025f}, {5, 0.025f}, {6, 0.025f},
-              {7, 0.025f}, {8, 0.025f}, {9, 0.025f}, {10, 0.025f}, {11, 0.025f}, {12, 0.025f}}},
+      {0.0f,
+       {{1, 0.025f},
+        {2, 0.025f},
+        {3, 0.025f},
+        {4, 0.025f},
+        {5, 0.025f},
+        {6, 0.025f},
+        {7, 0.025f},
+        {8, 0.025f},
+        {9, 0.025f},
+        {10, 0.025f},
+        {11, 0.025f},
+        {12, 0.025f}}},
   };
   std::vector<std::vector<Fire>> got(cases.size());
   for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -183,7 +194,8 @@ TEST_F(SchedulerTest, ATimerMayUnscheduleItselfAndItsNodeMayDieInsideIt) {
 TEST(SchedulerAlone, TickWithoutADirectorStartsItsOwnFrames) {
   eng::Scheduler s;
   std::vector<float> dts;
-  s.schedule(nullptr, [&](float dt) { dts.push_back(dt); }, 50'000, false, "global");
+  s.schedule(
+      nullptr, [&](float dt) { dts.push_back(dt); }, 50'000, false, "global");
   for (int i = 0; i < 4; ++i) s.tick(25'000);
   EXPECT_EQ(dts, (std::vector<float>{0.05f, 0.05f}));
 }

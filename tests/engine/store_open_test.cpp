@@ -92,8 +92,9 @@ TEST_F(StoreOpenTest, ATruncatedStoreIsSetAside) {
 TEST_F(StoreOpenTest, ADatabaseOfSomeoneElsesTablesIsSetAside) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INT)", nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INT)", nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(db);
   expectSetAsideAndFresh(readAll(path));
 }

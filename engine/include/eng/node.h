@@ -112,6 +112,9 @@ class Node : public std::enable_shared_from_this<Node> {
   void removeChildByTag(int tag);
   void removeAllChildren();
   void removeFromParent();
+  /// Stops the timers, actions and touch / key listeners of this node and all below it (what
+  /// removal with cleanup does).
+  void cleanup();
   void reorderChild(Node* child, int localZOrder);
   void setLocalZOrder(int z);
   int getLocalZOrder() const { return localZ_; }

@@ -69,6 +69,7 @@ class Scheduler {
   };
   using TimerPtr = std::shared_ptr<Timer>;
   static bool isPerFrame(const Timer& t) { return t.isUpdate || (!t.once && t.interval == 0); }
+  TimerPtr newTimer(Node* target) const;
   bool counts(Timer& t, NodePtr& hold) const;
   void runStage(std::size_t count, Micros dt, bool perFrame);
   template <class Pred>

@@ -3,10 +3,10 @@ namespace skelgen {
 void addSoldiers(AtlasDef&) {}
 void addGeneral(AtlasDef&) {}
 
-void addBrood(AtlasDef&) {}
-void addWraith(AtlasDef&) {}
-void addWraithLord(AtlasDef&) {}
-void addGiants(AtlasDef&) {}
+
+
+
+
 void addBuildings(AtlasDef&) {}
 void addTurret(AtlasDef&) {}
 void addGate(AtlasDef&) {}
