@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <set>
 #include <string_view>
@@ -49,9 +51,25 @@ void bindValue(sqlite3_stmt* s, const MemoryStore::Value& v) {
       v);
 }
 
+/// A file that is absent, empty, or starts with the database header. SQLite itself would take
+/// a file of a few stray bytes for an empty database and write over it.
+bool mayBeDatabase(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return true;
+  static constexpr char kMagic[] = "SQLite format 3";  // and its terminating zero
+  char head[sizeof kMagic] = {};
+  in.read(head, sizeof head);
+  if (in.gcount() == 0) return true;
+  return in.gcount() == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, OpenError& error) {
+  if (!mayBeDatabase(path)) {
+    error = OpenError::DamagedFile;
+    return nullptr;
+  }
   sqlite3* db = nullptr;
   const int rc =
       sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

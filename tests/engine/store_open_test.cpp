@@ -75,10 +75,15 @@ class StoreOpenTest : public ::testing::Test {
 };
 
 TEST_F(StoreOpenTest, GarbageBytesAreSetAside) {
-  std::string junk(3000, '\0');
-  for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>(i * 37 + 11);
-  writeAll(path, junk);
-  expectSetAsideAndFresh(junk);
+  std::string noise(3000, '\0');
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 37 + 11);
+  // SQLite alone would take a few stray bytes for an empty database and write over them.
+  for (const std::string& junk : {noise, std::string("x"), std::string("SQLite format 3")}) {
+    SCOPED_TRACE(junk.size());
+    std::filesystem::remove(path + ".bad-1");
+    writeAll(path, junk);
+    expectSetAsideAndFresh(junk);
+  }
 }
 
 TEST_F(StoreOpenTest, ATruncatedStoreIsSetAside) {

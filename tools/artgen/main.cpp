@@ -4,6 +4,7 @@
 //   tv_artgen --list                                   the file names, one a line
 //   tv_artgen --contact-sheet DIR OUT.png [--deuteranopia]
 //                                                      labelled review sheets of DIR's pictures
+//   tv_artgen --mockups DIR OUTPREFIX                  the screens composed from DIR's pictures
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -11,11 +12,12 @@
 #include "artgen/catalogue.h"
 #include "artgen/contact_sheet.h"
 #include "artgen/generate.h"
+#include "artgen/mockup.h"
 
 namespace {
 int usage() {
   std::cerr << "usage: tv_artgen OUTDIR | --only NAME OUTDIR | --list |\n"
-               "       --contact-sheet DIR OUT.png [--deuteranopia]\n";
+               "       --contact-sheet DIR OUT.png [--deuteranopia] | --mockups DIR OUTPREFIX\n";
   return 2;
 }
 }  // namespace
@@ -29,6 +31,9 @@ int main(int argc, char** argv) {
     const bool simulate = argc == 5 && std::strcmp(argv[4], "--deuteranopia") == 0;
     const int pages = artgen::writeContactSheets(argv[2], argv[3], simulate, std::cout);
     return pages > 0 ? 0 : 1;
+  }
+  if (argc == 4 && std::strcmp(argv[1], "--mockups") == 0) {
+    return artgen::writeMockups(argv[2], argv[3], std::cout) > 0 ? 0 : 1;
   }
   if (argc == 4 && std::strcmp(argv[1], "--only") == 0) {
     const artgen::Picture* p = artgen::findPicture(argv[2]);

@@ -24,16 +24,17 @@ struct Unlock {
   int fromStage;
 };
 
-// In order of arrival; the newest kind is featured in the stages right after it arrives.
-constexpr Unlock kUnlocks[] = {{0, 1},   {2, 2},   {3, 4},   {4, 7},   {1, 10},
-                               {6, 14},  {7, 18},  {5, 24},  {8, 30},  {9, 38},
-                               {10, 46}, {11, 55}, {12, 65}, {13, 80}, {14, 95}};
+// In order of arrival; the newest kind is featured in the stages right after it arrives. A kind
+// arrives about when the waves' hit points have grown to hold one of it, so no stage jumps.
+constexpr Unlock kUnlocks[] = {{0, 1},   {2, 2},    {3, 4},    {1, 8},    {6, 12},
+                               {5, 20},  {4, 26},   {7, 32},   {9, 40},   {8, 66},
+                               {11, 75}, {12, 122}, {10, 165}, {13, 205}, {14, 225}};
 
-// Bosses from the lightest to the heaviest; stage 10k gets rung k-1 until the ladder runs out,
-// then the heavy end of the ladder in turn.
-constexpr int kBossLadder[] = {23, 26, 27, 28, 29, 20, 24, 30, 32, 25, 31, 34, 33};
+// Bosses from the lightest to the heaviest: stage 10k gets rung k-1. Beyond the ladder every
+// boss stage ends on the heaviest, led in by one of the giants of equal weight in turn.
+constexpr int kBossLadder[] = {23, 26, 27, 28, 29, 32, 20, 24, 25, 31, 30, 34, 33};
 constexpr int kBossRungs = static_cast<int>(std::size(kBossLadder));
-constexpr int kHeavyRungs = 6;
+constexpr int kGiants[] = {20, 24, 31, 25};
 
 constexpr int kFirstSecond = 5;
 constexpr int kMaxCount = 12;
@@ -46,10 +47,12 @@ std::vector<int> rosterFor(int stage) {
   return out;
 }
 
-int bossFor(int stage) {
-  const int rung = stage / 10 - 1;
-  if (rung < kBossRungs) return kBossLadder[rung];
-  return kBossLadder[kBossRungs - kHeavyRungs + (rung - kBossRungs) % kHeavyRungs];
+int bossFor(int stage) { return kBossLadder[std::min(stage / 10 - 1, kBossRungs - 1)]; }
+
+// The second boss of the stages past the ladder; 0 for none.
+int leadBossFor(int stage) {
+  const int past = stage / 10 - kBossRungs;
+  return past > 0 ? kGiants[past % std::size(kGiants)] : 0;
 }
 
 int realRecordsFor(int stage) { return kDefenceWinRecords + 1 + std::min(12, stage / 25); }
@@ -135,9 +138,12 @@ WaveScript generateStage(int stage) {
     int kind = kindFor(stage, i, hitPoints, roster, afterFlyers, pick);
     int count = std::clamp(static_cast<int>(std::lround(hitPoints / effectiveHitPoints(kind, false))),
                            1, kMaxCount);
-    if (stage % 10 == 0 && i == records - 1) {
-      kind = bossFor(stage);
-      count = 1 + std::min(4, stage / 60);  // the boss and its escort of its own base kind
+    if (stage % 10 == 0 && i >= records - 2) {
+      const int boss = i == records - 1 ? bossFor(stage) : leadBossFor(stage);
+      if (boss != 0) {
+        kind = boss;
+        count = 1 + std::min(4, stage / 60);  // the boss and its escort of its own base kind
+      }
     }
     s.first.push_back({second, kind, count});
     second += std::max(4, birthSeconds(count) + pause);

@@ -63,7 +63,7 @@ class ActionInterval : public Action {
   bool first_ = true;  // not stepped since it started
 };
 
-/// Convenience: ptr<T>(args) makes a shared action.
+/// Makes a shared action of a class with a public constructor (the engine's own use create()).
 template <class T, class... A>
 std::shared_ptr<T> makeAction(A&&... a) {
   return std::shared_ptr<T>(new T(std::forward<A>(a)...));

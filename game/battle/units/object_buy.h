@@ -1,6 +1,8 @@
 /// @file object_buy.h One purchase button of the battle's bar (soldier kinds 0..4).
 #pragma once
 
+#include <memory>
+
 #include "eng/label.h"
 #include "eng/sprite.h"
 
@@ -8,6 +10,7 @@ class ObjectBuy : public eng::Sprite {
  public:
   /// Builds the button of kind k with its flash overlay and price label on the parent.
   static ObjectBuy* create(eng::Node* parent, int kind);
+  /// Takes the flash overlay and the price label off the scene with the button.
   ~ObjectBuy() override;
 
   /// White when energy covers the price, grey (166, 166, 166) otherwise.
@@ -24,4 +27,9 @@ class ObjectBuy : public eng::Sprite {
 
  protected:
   ObjectBuy() = default;
+
+ private:
+  // The siblings may already be gone when the button dies with its scene.
+  std::weak_ptr<eng::Node> effectRef_;
+  std::weak_ptr<eng::Node> labelRef_;
 };

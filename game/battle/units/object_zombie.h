@@ -4,8 +4,7 @@
 /// event flags the scene polls (it never calls back into the scene).
 #pragma once
 
-#include <memory>
-
+#include "battle/units/unit_effects.h"
 #include "eng/skeleton/skeleton_animation.h"
 #include "eng/sprite.h"
 
@@ -31,6 +30,10 @@ class ObjectZombie : public eng::Sprite {
   static bool isKnownCode(int code);
   /// Base kind of a known code (0..14), or -1.
   static int baseKindOfCode(int code);
+  /// Known codes from 16 up: the bosses and the boss-sized child. They stand in row 3.
+  static bool isBossCode(int code) { return code >= 16 && isKnownCode(code); }
+  /// Hit points a boss code starts with when it does not keep a multiple of its base kind's.
+  static int bossBloodOfCode(int code);
 
   eng::Node* nodeParent = nullptr;
   eng::Vec2 posMatrix{0, 0};
@@ -56,4 +59,22 @@ class ObjectZombie : public eng::Sprite {
 
  protected:
   ObjectZombie() = default;
+
+ private:
+  /// The boss part of a start: banner, speed, size and hit points.
+  void startBoss(int code);
+  /// Builds the body for a code in its first animation and puts it into the layer.
+  void buildSkeleton(int code, eng::Vec2 screen);
+  /// Plays animation index (0 move, 1 attack, 2 die, 3 disappear, 4 appear) of the base kind.
+  void playAnimation(int index, bool loop);
+  /// Killed by a hit: the bosses' death sounds and the dying state.
+  void startDying();
+  /// The splash frames and the removal of a finished heal effect.
+  void updateEffects(float dt);
+  /// Screen point of the body (where splashes and heal effects appear).
+  eng::Vec2 bodyPosition() const;
+
+  units::LayerNode<eng::SkeletonAnimation> holdSkeleton_;
+  units::LayerNode<eng::Sprite> holdBlood_;
+  units::LayerNode<eng::SkeletonAnimation> holdHeal_;
 };

@@ -11,9 +11,13 @@
 namespace levelgen {
 namespace {
 
-long stageHitPoints(const WaveScript& s) {
+// Hit points of the ordinary waves, or of the bosses themselves.
+long stageHitPoints(const WaveScript& s, bool bosses) {
   long hp = 0;
-  for (const WaveRecord& r : s.first) hp += recordHitPoints(r.kind, r.count);
+  for (const WaveRecord& r : s.first) {
+    if (isBossCode(r.kind) != bosses) continue;
+    hp += bosses ? effectiveHitPoints(r.kind, true) : recordHitPoints(r.kind, r.count);
+  }
   return hp;
 }
 
@@ -35,11 +39,22 @@ TEST(StageGenerator, StagesGrowHarderFasterThanTheirEnergy) {
     double ratio = 0.0;
     for (int stage = block * 10 + 1; stage <= block * 10 + 10; ++stage) {
       const WaveScript s = generateStage(stage);
-      ratio += static_cast<double>(stageHitPoints(s)) / s.energy;
-      if (stage > 1) EXPECT_GE(s.energy, generateStage(stage - 1).energy);
+      ratio += static_cast<double>(stageHitPoints(s, false)) / s.energy;
+      if (stage > 1) {
+        EXPECT_GE(s.energy, generateStage(stage - 1).energy);
+      }
     }
     EXPECT_GT(ratio, previous) << "stages " << block * 10 + 1 << ".." << block * 10 + 10;
     previous = ratio;
+  }
+}
+
+TEST(StageGenerator, EachBossStageIsAtLeastAsHeavyAsTheOneBefore) {
+  long previous = 0;
+  for (int stage = 10; stage <= kStageCount; stage += 10) {
+    const long bosses = stageHitPoints(generateStage(stage), true);
+    EXPECT_GE(bosses, previous) << "stage " << stage;
+    previous = bosses;
   }
 }
 

@@ -161,19 +161,19 @@ void thrownBomb(AtlasDef& atlas) {
 
 Painter hammer() {
   return [](cairo_t* cr) {
-    capsule(cr, 30, 0, -32, 0, 5);
+    capsule(cr, 36, 0, -38, 0, 5.5);
     fillOutline(cr, hex(0x5a4232), kZombieInk, 1.4);
-    for (double x : {-22.0, 22.0}) {
+    for (double x : {-26.0, 24.0}) {
       box(cr, x, 0, 4, 6.5, 1);
       fillOutline(cr, hex(0x3a3a40), kZombieInk, 1.0);
     }
     // The head at the hand's +x end.
-    box(cr, 38, 0, 22, 34, 4);
+    box(cr, 46, 0, 30, 48, 5);
     fillOutline(cr, hex(0x6a6e76), kZombieInk, 1.8);
-    box(cr, 38, 0, 24, 8, 2);
+    box(cr, 46, 0, 32, 10, 2);
     fillOutline(cr, hex(0x8a6a4a), kZombieInk, 1.0);
-    for (double y : {-12.0, 12.0}) {
-      ellipse(cr, 38, y, 1.6, 1.6);
+    for (double y : {-17.0, 17.0}) {
+      ellipse(cr, 46, y, 2, 2);
       fillFlat(cr, hex(0xc8ccd0));
     }
   };
@@ -220,7 +220,7 @@ void juggernaut(AtlasDef& atlas) {
     }
   };
   zombieBody(b, z);
-  b.part("hammer", "hand_f", {108, 44, hammer(), 16, 0, 0});
+  b.part("hammer", "hand_f", {130, 56, hammer(), 22, 0, 0});
   b.drawBefore("hammer", "hand_f");
   b.bone("quake", "root", 120, 2);
   b.hiddenPart("quake", "quake", {110, 50, [](cairo_t* cr) {

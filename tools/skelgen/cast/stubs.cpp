@@ -1,6 +1,6 @@
 #include "cast/cast.h"
 namespace skelgen {
-void addSoldiers(AtlasDef&) {}
+
 void addGeneral(AtlasDef&) {}
 
 

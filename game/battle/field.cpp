@@ -1,0 +1,70 @@
+/// @file field.cpp The battle field: the cell-to-screen mapping, the occupancy grids rebuilt on
+/// every step (which also advances the units' own timers) and the pending-effect grids.
+#include <string>
+
+#include "battle/field_grid.h"
+#include "battle/scene_play.h"
+#include "battle/units/object_robot.h"
+#include "battle/units/object_zombie.h"
+
+using battle::at;
+using battle::Cell;
+
+eng::Vec2 ScenePlay::screenPointOfCell(eng::Vec2 cell) {
+  // Each row sits 10 units right of the row below it: that gives the field its slant.
+  return {static_cast<float>(ControlData::M_X_START) + cell.x * ControlData::ITEM_WIDTH +
+              10 * cell.y,
+          static_cast<float>(ControlData::M_Y_START) + cell.y * ControlData::ITEM_HIGHT};
+}
+
+bool ScenePlay::isCellInField(eng::Vec2 cell) {
+  return battle::inField(battle::cellOf(cell));
+}
+
+void ScenePlay::loadMatrixNull(float dt) {
+  for (auto* grid : {&arrMatrixRobot, &arrIndexRobot, &arrMatrixZombie, &arrIndexZombie}) {
+    for (auto& column : *grid) column.fill(-1);
+  }
+  posZombieFirst = {20, 3};
+  posRobotFirst = {0, 4};
+  arrMatrixRobot[0].fill(battle::kBaseMarker);
+  arrMatrixZombie[COLS - 1].fill(battle::kGateMarker);
+
+  int soldiers = 0;
+  for (int i = 0; i < POOL; ++i) {
+    ObjectRobot* robot = arrRobot[static_cast<std::size_t>(i)];
+    if (robot && robot->isExits()) {
+      ++soldiers;
+      robot->updateSchedule(dt);
+    }
+    if (robot && robot->isOnMatrix) {
+      const Cell cell = battle::cellOf(robot->posMatrix);
+      if (battle::inField(cell)) {
+        at(arrMatrixRobot, cell.col, cell.row) = robot->kindRobot;
+        at(arrIndexRobot, cell.col, cell.row) = i;
+        if (cell.col > battle::cellOf(posRobotFirst).col) posRobotFirst = robot->posMatrix;
+      }
+    }
+    ObjectZombie* zombie = arrZombie[static_cast<std::size_t>(i)];
+    if (zombie && zombie->isExits()) zombie->updateSchedule(dt);
+    if (zombie && zombie->isOnMatrix) {
+      const Cell cell = battle::cellOf(zombie->posMatrix);
+      if (battle::inField(cell)) {
+        at(arrMatrixZombie, cell.col, cell.row) = zombie->kindZombie;
+        at(arrIndexZombie, cell.col, cell.row) = i;
+        if (cell.col < battle::cellOf(posZombieFirst).col) posZombieFirst = zombie->posMatrix;
+      }
+    }
+  }
+  if (labelSoldier) labelSoldier->setString(std::to_string(soldiers) + "/30");
+}
+
+void ScenePlay::resetDamageRobot() {
+  for (auto& column : arrFlagDamageZombie) column.fill(false);
+  for (auto& column : arrDamageZombie) column.fill(0);
+}
+
+void ScenePlay::resetDamageZombie() {
+  for (auto& column : arrFlagDamageRobot) column.fill(false);
+  for (auto& column : arrDamageRobot) column.fill(0);
+}

@@ -1,0 +1,211 @@
+/// @file object_zombie.cpp A zombie's start in a pool slot, its own timer and the orders the
+/// scene gives it (move one cell, attack, surface).
+#include "battle/units/object_zombie.h"
+
+#include <algorithm>
+
+#include "audio/control_audio.h"
+#include "battle/scene_play.h"
+#include "eng/actions.h"
+#include "shell/control_data.h"
+#include "shell/skeleton_cache.h"
+
+namespace {
+
+/// Tag of the body's one-cell move, so a new move or a surfacing replaces an unfinished one.
+constexpr int kMoveTag = 1;
+
+constexpr std::size_t at(int kind) {
+  return static_cast<std::size_t>(std::clamp(kind, 0, ControlData::NUM_ZOMBIE - 1));
+}
+
+}  // namespace
+
+ObjectZombie* ObjectZombie::create(eng::Node* parent) {
+  if (!parent) return nullptr;
+  std::shared_ptr<ObjectZombie> zombie(new ObjectZombie());
+  zombie->nodeParent = parent;
+  zombie->setTexture("i.png");
+  parent->addChild(zombie);
+  return zombie.get();
+}
+
+ObjectZombie::~ObjectZombie() {
+  holdSkeleton_.remove();
+  holdBlood_.remove();
+  holdHeal_.remove();
+}
+
+void ObjectZombie::setZombieBegin(int code, eng::Vec2 screen, eng::Vec2 cell) {
+  // Code 50 (and any code the game does not know) leaves the slot as it was.
+  if (!isKnownCode(code)) return;
+  isAttackHit = false;
+  isAppear = false;
+  isReorder = false;
+  isOnMatrix = true;
+  // Only the bosses that own the flag set it, and only their own transformations (the child
+  // of a boss mother, the bomb thrower risen again) keep it; anything else started in a slot
+  // must not inherit it from the slot's last occupant.
+  if (code == 30 || code == 33) {
+    isBossChild = true;
+  } else if (code != 21 && code != 34) {
+    isBossChild = false;
+  }
+
+  kindZombie = baseKindOfCode(code);
+  if (isBossCode(code)) {
+    cell.y = 3;
+    screen = {ControlData::M_X_START + cell.x * ControlData::ITEM_WIDTH + 30,
+              static_cast<float>(ControlData::M_Y_START + 3 * ControlData::ITEM_HIGHT)};
+  }
+  posMatrix = cell;
+  timeStatus = 0;
+  timeAttack = ControlData::arrZombieTimeAttack[at(kindZombie)];
+  timeDead = ControlData::arrZombieTimeDead[at(kindZombie)];
+  timeMove = ControlData::arrZombieTimeMove[at(kindZombie)];
+  timeAppear = 0.4f;
+  varBlood = varBloodMax = ControlData::arrZombieBlood[at(kindZombie)];
+
+  buildSkeleton(code, screen);
+  if (isBossCode(code)) {
+    startBoss(code);
+  } else if (skeletonZombie) {
+    skeletonZombie->setScale(1.0f);
+  }
+}
+
+void ObjectZombie::buildSkeleton(int code, eng::Vec2 screen) {
+  const bool surfacing = kindZombie == 11;
+  varStatus = surfacing ? 6 : 3;
+  varAnimation = surfacing ? 4 : 0;
+  std::shared_ptr<eng::SkeletonAnimation> body;
+  if (code == 32) {
+    body = units::skeletonFromFiles(
+        "spine/zombie_14.json", "spine/zombie_14.atlas",
+        ControlData::arrZombieAnimation[at(kindZombie) * 5 + at(varAnimation)], true);
+  } else {
+    body = SkeletonCache::createZombie(kindZombie, varAnimation, true);
+  }
+  body->setPosition(screen);
+  varZOrder = units::depthOfZombie(posMatrix.y);
+  skeletonZombie = holdSkeleton_.attach(nodeParent, std::move(body), varZOrder);
+}
+
+void ObjectZombie::playAnimation(int index, bool loop) {
+  varAnimation = index;
+  if (!skeletonZombie) return;
+  skeletonZombie->setAnimation(0, ControlData::arrZombieAnimation[at(kindZombie) * 5 + at(index)],
+                               loop);
+}
+
+void ObjectZombie::updateSchedule(float dt) {
+  timeStatus += dt;
+  switch (varStatus) {
+    case 0:
+      if (timeStatus > timeAttack) {
+        timeStatus -= timeAttack;
+        if (kindZombie == 2) {
+          // The bomber's attack is its own end.
+          isOnMatrix = false;
+          isAttackHit = true;
+          isDeadReward = true;
+          varStatus = 2;
+        } else {
+          // The healer, the bomb thrower and the heavy land their hit on a timed action.
+          if (kindZombie != 9 && kindZombie != 13 && kindZombie != 14) isAttackHit = true;
+          varStatus = 3;
+        }
+      }
+      break;
+    case 1:
+      if (timeStatus > timeMove) {
+        varStatus = 3;
+        timeStatus -= timeMove;
+        if (isReorder) {
+          isReorder = false;
+          if (skeletonZombie && nodeParent) nodeParent->reorderChild(skeletonZombie, varZOrder);
+        }
+      }
+      break;
+    case 2:
+      if (timeStatus > timeDead) {
+        if (kindZombie == 10) {
+          isBornChild = true;
+          setZombieBegin(isBossChild ? 21 : 11, ScenePlay::screenPointOfCell(posMatrix), posMatrix);
+        } else if (kindZombie == 13 && isBossChild) {
+          isAttackHit = true;
+          setZombieBegin(34, skeletonZombie ? skeletonZombie->getPosition() : eng::Vec2{},
+                         posMatrix);
+        } else {
+          varStatus = 4;
+        }
+      }
+      break;
+    case 7:
+      if (timeStatus > 0.4) {
+        isAppear = true;
+        timeStatus -= 0.4;
+      }
+      break;
+    case 6:
+      if (timeStatus > 0.4) {
+        varStatus = 3;
+        timeStatus -= 0.4;
+      }
+      break;
+    default:
+      break;
+  }
+  updateEffects(dt);
+}
+
+void ObjectZombie::setDirector(eng::Vec2 cell, eng::Vec2 screen) {
+  if (varBlood <= 0) return;
+  posMatrix = cell;
+  varStatus = 1;
+  timeStatus = 0;
+  const int z = units::depthOfZombie(cell.y);
+  if (z != varZOrder) {
+    varZOrder = z;
+    isReorder = true;
+  }
+  if (varAnimation != 0) playAnimation(0, true);
+  if (!skeletonZombie) return;
+  skeletonZombie->stopActionByTag(kMoveTag);
+  auto move = eng::MoveTo::create(timeMove, screen);
+  move->setTag(kMoveTag);
+  skeletonZombie->runAction(move);
+}
+
+void ObjectZombie::setZombieAttack() {
+  if (varBlood < 1) return;
+  if (kindZombie == 2) {
+    varBlood = 0;
+  } else if (kindZombie == 9) {
+    units::callAfter(*this, 2.7f, [this] { setDoctorAttack(); });
+  } else if (kindZombie == 13 || kindZombie == 14) {
+    units::callAfter(*this, 0.6f, [this] { setDoctorAttack(); });
+  }
+  ControlAudio::runSoundZombieAttach(kindZombie);
+  varStatus = 0;
+  timeStatus = 0;
+  if (varAnimation == 1) {
+    if (kindZombie == 13) playAnimation(1, true);
+  } else {
+    playAnimation(1, kindZombie != 2);
+  }
+}
+
+void ObjectZombie::setDoctorAttack() {
+  if (varStatus == 0) isAttackHit = true;
+}
+
+void ObjectZombie::setZombieAppear(eng::Vec2 cell, eng::Vec2 screen) {
+  posMatrix = cell;
+  varStatus = 6;
+  timeStatus = 0;
+  playAnimation(4, false);
+  if (!skeletonZombie) return;
+  skeletonZombie->stopActionByTag(kMoveTag);
+  skeletonZombie->setPosition(screen);
+}

@@ -1,0 +1,57 @@
+/// @file unit_effects.cpp Timed calls, file skeletons, banners and the layer bounce.
+#include "battle/units/unit_effects.h"
+
+#include "eng/actions.h"
+#include "shell/skeleton_cache.h"
+
+namespace units {
+
+std::shared_ptr<eng::SkeletonAnimation> skeletonFromFiles(const std::string& json,
+                                                          const std::string& atlas,
+                                                          const std::string& animation,
+                                                          bool loop) {
+  auto node = eng::SkeletonAnimation::createWithJsonFile(json, atlas, 1.0f);
+  if (node->isValid()) {
+    node->setSkin("default");
+    node->setSlotsToSetupPose();
+    node->setAnimation(0, animation, loop);
+    node->update(0);
+  }
+  return node;
+}
+
+void callAfter(eng::Node& node, float seconds, std::function<void()> fn) {
+  node.runAction(eng::Sequence::create(
+      {eng::DelayTime::create(seconds), eng::CallFunc::create(std::move(fn))}));
+}
+
+void removeAfter(eng::Node& node, float seconds) {
+  node.runAction(
+      eng::Sequence::create({eng::DelayTime::create(seconds), eng::RemoveSelf::create()}));
+}
+
+void bounceLayer(eng::Node* layer) {
+  if (!layer) return;
+  auto up = eng::EaseBounceOut::create(eng::ScaleTo::create(0.15f, 1.04f));
+  auto down = eng::EaseBounceOut::create(eng::ScaleTo::create(0.15f, 1.0f));
+  layer->runAction(eng::Repeat::create(eng::Sequence::create({up, down}), 3));
+}
+
+void showBossBanner(eng::Node* layer) {
+  if (!layer) return;
+  auto banner = SkeletonCache::createEffect(SkeletonCache::RECORD_START_GAME, "danger", false);
+  banner->setPosition(640, 384);
+  removeAfter(*banner, 6.0f);
+  layer->addChild(banner, 25);
+}
+
+void showEndBanner(eng::Node* layer, const std::string& animation) {
+  if (!layer) return;
+  auto banner =
+      skeletonFromFiles("spine/ui_end_game.json", "spine/group_ui_start_end.atlas", animation,
+                        false);
+  banner->setPosition(640, 384);
+  layer->addChild(banner, 30);
+}
+
+}  // namespace units

@@ -1,0 +1,75 @@
+/// @file unit_effects.h Small pieces the battle units share: nodes they put into the battle
+/// layer (and take out again safely, even while that layer is being torn down), skeletons
+/// loaded straight from their files, timed calls on a unit, and the bounce of the layer when
+/// something big dies.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "eng/node.h"
+#include "eng/skeleton/skeleton_animation.h"
+
+namespace units {
+
+/// A node a unit added to the battle layer. The layer owns it; the unit only remembers it, so
+/// the unit can remove it later without keeping it alive, and without touching the layer
+/// while the layer destroys its children.
+template <class T>
+class LayerNode {
+ public:
+  /// Adds the node to the layer at a depth and remembers it; returns the raw pointer.
+  T* attach(eng::Node* layer, std::shared_ptr<T> node, int z) {
+    remove();
+    if (!layer || !node) return nullptr;
+    weak_ = node;
+    T* raw = node.get();
+    layer->addChild(std::move(node), z);
+    return raw;
+  }
+  /// Takes the node out of its parent, if it still has one.
+  void remove() {
+    if (auto n = weak_.lock()) n->removeFromParent();
+    weak_.reset();
+  }
+
+ private:
+  std::weak_ptr<T> weak_;
+};
+
+/// A skeleton loaded from its own files at scale 1, skin "default", slots at the set-up pose,
+/// an animation on track 0, posed once. Missing files give a node that draws nothing.
+std::shared_ptr<eng::SkeletonAnimation> skeletonFromFiles(const std::string& json,
+                                                          const std::string& atlas,
+                                                          const std::string& animation,
+                                                          bool loop);
+
+/// Runs fn on the node's own action list after a delay (frame time: it keeps running through
+/// the battle's pause, stops when the node leaves the scene).
+void callAfter(eng::Node& node, float seconds, std::function<void()> fn);
+
+/// Removes a node from its parent after a delay (a timed action on the node itself).
+void removeAfter(eng::Node& node, float seconds);
+
+/// The battle layer bounces: three times scale to 1.04 in 0.15 s and back to 1.0 in 0.15 s,
+/// each eased with a bounce-out curve.
+void bounceLayer(eng::Node* layer);
+
+/// The "danger" banner that announces a boss: from the cached banner skeleton, played once at
+/// the centre of the screen, removed after 6 s.
+void showBossBanner(eng::Node* layer);
+
+/// The end-of-battle banner ("complete" or "defeated") at the centre of the screen, depth 30.
+void showEndBanner(eng::Node* layer, const std::string& animation);
+
+/// Depth of a unit in a row: soldiers (9 - row) * 2, zombies one more, so a zombie is drawn in
+/// front of a soldier of its row.
+inline int depthOfRobot(float row) {
+  return (9 - static_cast<int>(row)) * 2;
+}
+inline int depthOfZombie(float row) {
+  return depthOfRobot(row) + 1;
+}
+
+}  // namespace units

@@ -1,0 +1,39 @@
+/// @file soldier_kit.h What the soldiers and the General share: clean, saturated uniforms with
+/// dark outlines, human faces under different headgear, the body assembly and the death.
+#pragma once
+
+#include "core/builder.h"
+#include "core/color.h"
+#include "rig/humanoid.h"
+
+namespace skelgen {
+
+enum class Headgear { Helmet, Bandana, GreatHelm, GoggleCap, Hood, Crested };
+
+struct SoldierLook {
+  Rgb uniform, trim, boots = hex(0x2e2a28), gloves = hex(0x5a4030);
+  Rgb skin = hex(0xe8b890), hair = hex(0x4a3020);
+  Rgb gear;  // headgear colour
+  Headgear headgear = Headgear::Helmet;
+  double headR = 10, headLift = 8;
+  double torsoTop = 22, torsoBottom = 19;
+  bool plate = false;  // armour plates over the tunic
+  bool robe = false;   // a long robe over the thighs
+  double scale = 1;    // line widths for big figures
+};
+
+Painter soldierHead(double r, const SoldierLook& l);
+/// Adds bones, shadow and the twelve body slots (back limbs first, near arm last).
+void soldierBody(SkeletonBuilder& b, const BodyPlan& p, const Posture& q, const SoldierLook& l);
+
+/// Soldier timings by kind 0 .. 5: attack, move (seconds); soldiers die in 3 s.
+struct SoldierTiming {
+  double attack, move;
+};
+inline constexpr SoldierTiming kSoldierTiming[6] = {{0.3, 1.0}, {0.3, 0.6}, {0.3, 1.6},
+                                                    {0.4, 1.0}, {4.0, 1.2}, {0.6, 2.0}};
+
+/// "die": a fall backwards and a fade, over well before the 3 s the body stays on the field.
+void soldierDie(SkeletonBuilder& b, double lift = 5);
+
+}  // namespace skelgen
