@@ -45,7 +45,8 @@ void ScenePlay::initEnergyGames() {
 }
 
 void ScenePlay::initObjectBuy() {
-  for (int k = 0; k < 5; ++k) arrObjectBuy[static_cast<std::size_t>(k)] = ObjectBuy::create(this, k);
+  for (int k = 0; k < 5; ++k)
+    arrObjectBuy[static_cast<std::size_t>(k)] = ObjectBuy::create(this, k);
   battleui::addSprite(*this, "play/tsf.png", {205, 99}, 10);
   battleui::addSprite(*this, "play/tsf.png", {1075, 99}, 10)->setFlippedX(true);
 
@@ -81,9 +82,9 @@ void ScenePlay::updateEnergy(float dt) {
           labelEnergyAdd->setPosition(kIncomePopup);
           labelEnergyAdd->setOpacity(255);
           labelEnergyAdd->setScale(0.1f);
-          labelEnergyAdd->runAction(eng::Sequence::create(
-              {eng::ScaleTo::create(0.3f, 1.0f), eng::DelayTime::create(0.5f),
-               eng::MoveBy::create(1.0f, {0, 100})}));
+          labelEnergyAdd->runAction(
+              eng::Sequence::create({eng::ScaleTo::create(0.3f, 1.0f), eng::DelayTime::create(0.5f),
+                                     eng::MoveBy::create(1.0f, {0, 100})}));
           labelEnergyAdd->runAction(
               eng::Sequence::create({eng::DelayTime::create(0.8f), eng::FadeOut::create(1.0f)}));
         }
@@ -120,6 +121,7 @@ void ScenePlay::buttonBuyEnergy(eng::MenuItem*) {
 void ScenePlay::showNotEnoughMoney() {
   eng::Label* toast = battleui::addToast(*this, "Not enough money", 28);
   toast->setScale(0.1f);
-  toast->runAction(eng::Sequence::create({eng::EaseBounceOut::create(eng::ScaleTo::create(0.3f, 1.0f)),
-                                          eng::DelayTime::create(1.0f), eng::RemoveSelf::create()}));
+  toast->runAction(
+      eng::Sequence::create({eng::EaseBounceOut::create(eng::ScaleTo::create(0.3f, 1.0f)),
+                             eng::DelayTime::create(1.0f), eng::RemoveSelf::create()}));
 }

@@ -26,8 +26,8 @@ void ScenePlay::initFontsGames() {
 }
 
 void ScenePlay::initButtonMenuGame() {
-  auto pause = battleui::greyPressedButton(
-      "play/bs.png", [this](eng::MenuItem* sender) { buttonPause(sender); });
+  auto pause = battleui::greyPressedButton("play/bs.png",
+                                           [this](eng::MenuItem* sender) { buttonPause(sender); });
   pause->setPosition(40, 730);
   auto buyEnergy = battleui::fadedPressedButton(
       "play/bbb.png", [this](eng::MenuItem* sender) { buttonBuyEnergy(sender); });
@@ -41,6 +41,7 @@ void ScenePlay::initButtonMenuGame() {
   auto banner =
       SkeletonCache::createEffect(SkeletonCache::RECORD_START_GAME, "mission_start", false);
   banner->setPosition(640, 384);
-  banner->runAction(eng::Sequence::create({eng::DelayTime::create(6.0f), eng::RemoveSelf::create()}));
+  banner->runAction(
+      eng::Sequence::create({eng::DelayTime::create(6.0f), eng::RemoveSelf::create()}));
   addChild(std::move(banner), 25);
 }

@@ -55,9 +55,7 @@ void ScenePlay::buttonSkillLeader(eng::Node*) {
   ControlAudio::runSoundCommandAppear();
   if (spriteSkillLeader) spriteSkillLeader->setColor(battleui::kGrey);
   varDamagePercent =
-      isModeDefense != 0
-          ? 1.1f
-          : 1.0f + static_cast<float>(ControlData::varLeaderPercent) / 100.0f;
+      isModeDefense != 0 ? 1.1f : 1.0f + static_cast<float>(ControlData::varLeaderPercent) / 100.0f;
 
   auto leader = eng::SkeletonAnimation::createWithJsonFile("spine/commander.json",
                                                            "spine/commander.atlas", 1.0f);
@@ -66,7 +64,8 @@ void ScenePlay::buttonSkillLeader(eng::Node*) {
   leader->setPosition(300, 320);
   eng::SkeletonAnimation* raw = leader.get();
   leader->runAction(eng::Sequence::create(
-      {eng::DelayTime::create(2.0f), eng::CallFunc::create([raw] { raw->setAnimation(0, "idle", true); })}));
+      {eng::DelayTime::create(2.0f),
+       eng::CallFunc::create([raw] { raw->setAnimation(0, "idle", true); })}));
   skeletonLeader = raw;
   addChild(std::move(leader), 20);
 }

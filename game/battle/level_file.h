@@ -13,6 +13,7 @@ struct WaveRecord {
   std::int32_t second = -1;
   std::int32_t kind = -1;
   std::int32_t count = -1;
+  bool operator==(const WaveRecord&) const = default;
 };
 
 /// Each list has 25 slots: at most 24 records and the end marker.

@@ -47,8 +47,8 @@ void ScenePlay::initGamesSetting() {
   auto menu = eng::Menu::create();
   menu->setPosition(0, 0);
   menu->setAnchorPoint({0, 0});
-  auto close = battleui::fadedPressedButton(
-      "set/button_cancel.png", [this](eng::MenuItem* s) { buttonContinue(s); });
+  auto close = battleui::fadedPressedButton("set/button_cancel.png",
+                                            [this](eng::MenuItem* s) { buttonContinue(s); });
   close->setPosition(980, 460);
   menu->addItem(std::move(close));
 

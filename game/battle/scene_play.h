@@ -230,4 +230,17 @@ class ScenePlay : public eng::Layer {
 
  private:
   void startListeners();
+  // Pieces of the simulation step.
+  void updateRunning(float dt);
+  void updateWaveClock(float dt);
+  void advanceProgress();
+  void payForSoldier(int kind);
+  void resolveZombieHit(int kind, eng::Vec2 cell);
+  void payKillReward();
+  void touchTutorial(eng::Vec2 p);
+  // The unit standing in a cell of the occupancy grids (the cell is on the field), or nullptr.
+  ObjectZombie* zombieAt(int col, int row);
+  ObjectRobot* robotAt(int col, int row);
+  /// Hits the zombie in a cell; whether the hit counted.
+  bool hitZombieAt(int col, int row, int amount);
 };

@@ -36,7 +36,7 @@ constexpr Scene kDusk{{hex(0x1b2a5a), hex(0x3c5290), hex(0xc98a7a), hex(0xf0b47c
 constexpr Scene kNight{{hex(0x050818), hex(0x0e1736), hex(0x1e2a56), hex(0x34406e)},
                        hex(0x26335a), hex(0x2a2446), hex(0x1c2a3e), hex(0x221c32),
                        hex(0x0e1820), hex(0x140e1a), hex(0x2c4038), hex(0x2e2836),
-                       hex(0x3c5a3e), hex(0x463e4a), hex(0x2a2026), hex(0x0e0c12),
+                       hex(0x30483a), hex(0x3a3440), hex(0x2a2026), hex(0x0e0c12),
                        hex(0x8a40c0), true};
 
 void fillHorizontal(cairo_t* cr, double x0, double x1, Rgb left, Rgb right) {
@@ -77,11 +77,17 @@ void sky(cairo_t* cr, const Scene& s) {
     pathCircle(cr, 360, Y(528), 40);
     fillSolid(cr, hex(0xfff2cc), 0.95);
     cairo_new_path(cr);
-    for (int i = 0; i < 7; ++i) {
-      const double y = rng.range(575, 665), x = rng.range(0, 1280);
-      pathEllipse(cr, x, Y(y), rng.range(90, 200), rng.range(5, 10));
-      fillSolid(cr, hex(0xffd0b8), 0.22);
-      cairo_new_path(cr);
+    // Soft cloud banks below the read-out strip: rows of overlapping puffs.
+    for (int i = 0; i < 6; ++i) {
+      const double y = rng.range(585, 660), x = rng.range(0, 1280), len = rng.range(160, 300);
+      for (double dx = -len / 2; dx <= len / 2; dx += 18) {
+        const double r = (1 - std::fabs(dx) / len) * rng.range(16, 26);
+        cairo_save(cr);
+        cairo_translate(cr, x + dx, Y(y));
+        cairo_scale(cr, 2.2, 1);
+        glow(cr, 0, 0, r, hex(0xffd6c0), 0.2);
+        cairo_restore(cr);
+      }
     }
   }
   glow(cr, 1190, Y(500), 330, s.haze, s.night ? 0.35 : 0.45);
@@ -101,7 +107,7 @@ void landscape(cairo_t* cr, const Scene& s) {
     deadTree(cr, rng, x, Y(468), rng.range(28, 52), s.treesRight);
   }
   // The plateau behind the field, where the base's buildings stand.
-  pathRidge(cr, edge, -10, 1290, Y(474), 5, 60, Y(340));
+  pathRidge(cr, edge, -10, 1290, Y(474), 5, 60, Y(230));
   fillHorizontal(cr, 0, 1280, s.groundLeft, s.groundRight);
   cairo_new_path(cr);
   cairo_rectangle(cr, 0, Y(474), 1280, 120);
@@ -111,15 +117,39 @@ void landscape(cairo_t* cr, const Scene& s) {
   cairo_set_source(cr, shade);
   cairo_fill(cr);
   cairo_pattern_destroy(shade);
-  // A worn road from the base gate, and cracked, glowing earth around the skull gate.
-  cairo_new_path(cr);
-  cairo_move_to(cr, -10, Y(372));
-  cairo_curve_to(cr, 80, Y(420), 180, Y(452), 330, Y(456));
-  cairo_line_to(cr, 330, Y(446));
-  cairo_curve_to(cr, 190, Y(440), 90, Y(400), 20, Y(362));
-  cairo_close_path(cr);
-  setRgb(cr, lighter(s.groundLeft, 0.18), 0.7);
-  cairo_fill(cr);
+  // Bushes along the back, grass tufts, gravestones on the zombies' side, and cracked,
+  // glowing earth around the skull gate.
+  for (double x = -10; x < 1290; x += rng.range(30, 60)) {
+    const double t = x / 1280;
+    const Rgb bush = darker(mix(s.groundLeft, s.groundRight, t), 0.35);
+    for (int k = 0; k < 3; ++k) {
+      pathCircle(cr, x + k * 7, Y(468 - rng.range(0, 6)), rng.range(6, 10));
+      fillSolid(cr, bush, 0.9);
+      cairo_new_path(cr);
+    }
+  }
+  for (int i = 0; i < 160; ++i) {
+    const double x = rng.range(0, 1280), y = rng.range(362, 462);
+    const Rgb c = lighter(mix(s.groundLeft, s.groundRight, x / 1280), 0.2);
+    cairo_new_path(cr);
+    for (int k = -1; k <= 1; ++k) {
+      cairo_move_to(cr, x + k * 2, Y(y));
+      cairo_line_to(cr, x + k * 4 + rng.range(-1, 1), Y(y + rng.range(4, 8)));
+    }
+    setRgb(cr, c, 0.6);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+  }
+  for (int i = 0; i < 7; ++i) {
+    const double x = rng.range(900, 1140), y = rng.range(380, 456), r = rng.range(8, 12);
+    Box stone{x - r, Y(y) - 2.4 * r, 2 * r, 2.4 * r};
+    cairo_new_path(cr);
+    cairo_arc(cr, x, stone.y + r, r, 3.14159, 0);
+    cairo_line_to(cr, stone.right(), stone.bottom());
+    cairo_line_to(cr, stone.x, stone.bottom());
+    cairo_close_path(cr);
+    inked(cr, stone, lighter(s.groundRight, 0.35), darker(s.groundRight, 0.3), 2);
+  }
   for (int i = 0; i < 9; ++i) {
     double x = 1200 + rng.range(-20, 20), y = 395 + rng.range(-10, 10);
     cairo_new_path(cr);
@@ -143,7 +173,7 @@ void landscape(cairo_t* cr, const Scene& s) {
 void field(cairo_t* cr, const Scene& s) {
   // Front lip: the field's edge seen from the front.
   const double lipTop = 262, lipBottom = 236;
-  pathPolygon(cr, {-5, Y(lipTop), 1262, Y(lipTop), 1262, Y(lipBottom), -5, Y(lipBottom)});
+  pathPolygon(cr, {-10, Y(lipTop), 1290, Y(lipTop), 1290, Y(lipBottom), -10, Y(lipBottom)});
   fillV(cr, Y(lipTop), Y(lipBottom), s.lip, darker(s.lip, 0.4));
   cairo_new_path(cr);
   ValueNoise tile(21);
@@ -191,8 +221,27 @@ void foreground(cairo_t* cr, const Scene& s) {
 
 void lights(cairo_t* cr, const Scene& s) {
   if (!s.night) return;
-  // Braziers by the command posts, an eerie fire by the skull gate.
-  for (double x : {170.0, 420.0, 640.0}) glow(cr, x, Y(420), 90, hex(0xffa040), 0.35);
+  // Torches between the command posts, an eerie fire by the skull gate.
+  for (double x : {140.0, 390.0, 660.0}) {
+    const double foot = 392, top = 440;
+    glow(cr, x, Y(top), 110, hex(0xffa040), 0.35);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, Y(foot));
+    cairo_line_to(cr, x, Y(top));
+    setRgb(cr, pal::kInk);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
+    setRgb(cr, hex(0x6a4424));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - 7, Y(top));
+    cairo_curve_to(cr, x - 8, Y(top + 10), x - 2, Y(top + 14), x, Y(top + 24));
+    cairo_curve_to(cr, x + 3, Y(top + 14), x + 9, Y(top + 10), x + 7, Y(top));
+    cairo_close_path(cr);
+    fillV(cr, Y(top + 24), Y(top), hex(0xfff2a0), hex(0xff7a1a));
+    cairo_new_path(cr);
+  }
   glow(cr, 1200, Y(400), 150, hex(0xb060ff), 0.4);
 }
 

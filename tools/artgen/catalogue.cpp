@@ -86,7 +86,7 @@ std::vector<Picture> build() {
       {"maps/ics.png", 130, 140, drawEndMarker, 0},
       {"maps/tab_icon_boss.png", 120, 110, drawBossBeam, 0},
       {"maps/ils.png", 110, 110, drawUnknownBoss, 0},
-      {"maps/tab_level.png", 420, 270, drawLevelPanel, 0},
+      {"maps/tab_level.png", 420, 240, drawLevelPanel, 0},
       {"maps/button_play01.png", 200, 72, drawPlayButton, 0},
       {"maps/button_play02.png", 200, 72, drawPlayButton, 1},
       // Upgrade shop.

@@ -27,7 +27,10 @@ struct Item {
   std::string name;
   cairo_surface_t* image;
   double scale;
-  double cellW() const { return cairo_image_surface_get_width(image) * scale + 2 * kPad; }
+  double labelW;
+  double cellW() const {
+    return std::max(cairo_image_surface_get_width(image) * scale, labelW) + 2 * kPad;
+  }
   double cellH() const {
     return cairo_image_surface_get_height(image) * scale + 2 * kPad + kLabelH;
   }
@@ -146,6 +149,7 @@ std::vector<std::string> listPictures(const std::string& dir) {
 int writeContactSheets(const std::string& dir, const std::string& out, bool deuteranopia,
                        std::ostream& log) {
   std::vector<Item> items;
+  Canvas measure(1, 1);
   for (const std::string& name : listPictures(dir)) {
     cairo_surface_t* s = readPicture((fs::path(dir) / name).string());
     if (!s) {
@@ -154,7 +158,7 @@ int writeContactSheets(const std::string& dir, const std::string& out, bool deut
     }
     const double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const double scale = std::min({1.0, kMaxShownW / w, kMaxShownH / h});
-    items.push_back(Item{name, s, scale});
+    items.push_back(Item{name, s, scale, textWidth(measure.cr(), name, 13)});
   }
   int written = 0;
   if (!items.empty()) {

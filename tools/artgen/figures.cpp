@@ -79,10 +79,10 @@ void gunner(cairo_t* cr) {
   ink(cr, hex(0x4a5468), hex(0x141a26));
   cairo_restore(cr);
   face(cr, -8, true);
-  dome(cr, -12, 24, hex(0x8ab4ff), hex(0x24509e));
-  pathRoundRect(cr, Box{-28, -15, 56, 8}, 3);
+  dome(cr, -17, 24, hex(0x8ab4ff), hex(0x24509e));
+  pathRoundRect(cr, Box{-28, -20, 56, 8}, 3);
   ink(cr, hex(0x5c8ae0), hex(0x183c80));
-  pathEllipse(cr, -9, -26, 7, 4);
+  pathEllipse(cr, -9, -31, 7, 4);
   fillSolid(cr, pal::kWhite, 0.5);
   cairo_new_path(cr);
 }
@@ -220,8 +220,8 @@ void general(cairo_t* cr) {
   cairo_curve_to(cr, 28, -40, 16, -36, 8, -26);
   cairo_close_path(cr);
   ink(cr, hex(0xff5a6a), hex(0x8a1026));
-  dome(cr, -11, 22, pal::kGoldLight, pal::kGoldDark);
-  pathRoundRect(cr, Box{-26, -14, 52, 8}, 3);
+  dome(cr, -16, 22, pal::kGoldLight, pal::kGoldDark);
+  pathRoundRect(cr, Box{-26, -19, 52, 8}, 3);
   ink(cr, pal::kGold, pal::kGoldDark);
 }
 

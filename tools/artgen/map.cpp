@@ -114,23 +114,23 @@ void drawAddCoins(cairo_t* cr, int w, int h, int pressed) {
 
 void drawUpgradeButton(cairo_t* cr, int w, int h, int) {
   pillButton(cr, Box{0, 0, double(w), double(h)}, kAmberButton);
-  icon::hammer(cr, 48, 48, 62, -30);
+  icon::hammer(cr, 42, 50, 58, -30);
   cairo_save(cr);
-  cairo_translate(cr, 68, 56);
+  cairo_translate(cr, 52, 60);
   cairo_rotate(cr, -kPi / 2);
-  icon::arrow(cr, 0, 0, 40, pal::kWhite, hex(0x9ff6ff));
+  icon::arrow(cr, 0, 0, 34, pal::kWhite, hex(0x9ff6ff));
   cairo_restore(cr);
-  drawButtonWord(cr, "UPGRADE", 148, 50, 128, 26);
+  drawButtonWord(cr, "UPGRADE", 146, 50, 124, 25);
 }
 
 void drawDefenceButton(cairo_t* cr, int w, int h, int) {
   pillButton(cr, Box{0, 0, double(w), double(h)}, kVioletButton);
-  icon::sword(cr, 50, 70, 76, -40);
-  icon::sword(cr, 50, 70, 76, 40);
-  icon::shield(cr, 50, 74, 66, hex(0x8cd8ff), hex(0x1e5aa8));
-  drawButtonWord(cr, "DEFENCE", 146, 36, 124, 22);
+  icon::sword(cr, 56, 64, 96, -42);
+  icon::sword(cr, 56, 64, 96, 42);
+  icon::shield(cr, 56, 72, 64, hex(0x8cd8ff), hex(0x1e5aa8));
+  drawButtonWord(cr, "DEFENCE", 150, 36, 118, 22);
   // Well for the stage number, written from (165, 87) by the game.
-  slot(cr, Box{156, 80, 58, 50}, 12);
+  slot(cr, Box{160, 80, 56, 50}, 12);
 }
 
 void drawLevelIcon(cairo_t* cr, int w, int h, int variant) {
@@ -259,8 +259,9 @@ void drawLevelPanel(cairo_t* cr, int w, int h, int) {
   Box body{6, 6, w - 14.0, h - 16.0};
   panel(cr, body, 24);
   goldTrim(cr, body.inset(7), 18, 2.5);
-  // The level caption sits on this banner (the panel is shown at 1.4 times).
-  Box banner{64, 38, w - 128.0, 56};
+  // Shown at 1.4 times: the level caption sits on this banner (y 51), the play button at
+  // y 151, flanked by two stars.
+  Box banner{64, 24, w - 128.0, 54};
   for (int side = -1; side <= 1; side += 2) {
     const double x = side < 0 ? banner.x : banner.right();
     pathPolygon(cr, {x, banner.y + 10, x + side * 30, banner.y + 14, x + side * 20,
@@ -269,7 +270,7 @@ void drawLevelPanel(cairo_t* cr, int w, int h, int) {
   }
   slot(cr, banner, 14);
   for (int side = -1; side <= 1; side += 2) {
-    icon::star(cr, w / 2.0 + side * 150, 212, 26, pal::kGoldLight, pal::kGold);
+    icon::star(cr, w / 2.0 + side * 150, 151, 30, pal::kGoldLight, pal::kGold);
   }
 }
 

@@ -222,7 +222,7 @@ std::vector<Screen> screens() {
     // Cell points of the field, to check the ground band.
     for (int r = 0; r < 6; ++r) {
       for (int c = 0; c < 21; c += 4) {
-        s.items.push_back(pic("bl_0.png", 30 + 60 * c + 10 * r, 270 + 16 * r + 40));
+        s.items.push_back(scaled("br.png", 30 + 60 * c + 10 * r, 270 + 16 * r, 0.2));
       }
     }
     battleHud(s.items, false);

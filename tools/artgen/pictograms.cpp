@@ -289,11 +289,17 @@ void chest(cairo_t* cr, double cx, double cy, double s, bool open) {
   if (open) {
     // Lid thrown back, gold light pouring out.
     glow(cr, cx, cy - 0.1 * s, 0.6 * s, hex(0xffe27a), 0.8);
-    pathPolygon(cr, {cx - 0.44 * s, cy - 0.04 * s, cx - 0.4 * s, cy - 0.42 * s, cx + 0.4 * s,
-                     cy - 0.42 * s, cx + 0.44 * s, cy - 0.04 * s});
-    inked(cr, Box{cx - 0.44 * s, cy - 0.42 * s, 0.88 * s, 0.4 * s}, darker(wood, 0.2), woodDark,
-          lw);
-    coinPile(cr, cx, cy - 0.14 * s, s * 0.8, 10);
+    // The lid thrown back shows its dark inside, rimmed with gold.
+    Box lid{cx - 0.52 * s, cy - 0.5 * s, 1.04 * s, 0.4 * s};
+    pathPolygon(cr, {cx - 0.46 * s, cy - 0.1 * s, lid.x, lid.y, lid.right(), lid.y,
+                     cx + 0.46 * s, cy - 0.1 * s});
+    inked(cr, lid, darker(wood, 0.45), darker(woodDark, 0.4), lw);
+    pathPolygon(cr, {cx - 0.42 * s, cy - 0.14 * s, lid.x + 0.07 * s, lid.y + 0.05 * s,
+                     lid.right() - 0.07 * s, lid.y + 0.05 * s, cx + 0.42 * s, cy - 0.14 * s});
+    outline(cr, pal::kGold, lw, 0.8);
+    cairo_new_path(cr);
+    glow(cr, cx, cy - 0.08 * s, 0.4 * s, hex(0xfff4c0), 0.9);
+    coinPile(cr, cx, cy - 0.27 * s, s * 0.8, 12);
   } else {
     cairo_new_path(cr);
     cairo_move_to(cr, body.x, cy);

@@ -14,7 +14,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 // The header tint of each soldier card, one family per kind.
 constexpr Rgb kCardTint[] = {pal::kSoldierBlue, pal::kSoldierOrange, hex(0xa8b8d0),
-                             hex(0xd8502a), hex(0x3fc8c8)};
+                             hex(0xa8382a), hex(0x3fc8c8)};
 
 // A round medallion button with a portrait or emblem clipped inside its face.
 template <typename F>
@@ -118,8 +118,8 @@ void drawSoldierCard(cairo_t* cr, int w, int h, int kind) {
 void drawGeneralButton(cairo_t* cr, int w, int h, int lit) {
   // ig2 is the resting, uncharged look; ig1 is the same medallion lit, revealed from the
   // centre outwards as the charge grows.
-  const Rgb top = lit ? hex(0xffe08a) : hex(0x34405a);
-  const Rgb bottom = lit ? hex(0xc8561a) : hex(0x121828);
+  const Rgb top = lit ? hex(0x7fd0ff) : hex(0x34405a);
+  const Rgb bottom = lit ? hex(0x163c8e) : hex(0x121828);
   medallionButton(cr, w, h, top, bottom, [&](double cx, double cy, double r) {
     if (lit) glow(cr, cx, cy - r * 0.3, r, pal::kWhite, 0.7);
     figure::soldier(cr, figure::Soldier::General, cx, cy + r * 0.12, r * 1.7);
@@ -165,9 +165,10 @@ void drawLeaderButton(cairo_t* cr, int w, int h, int) {
 
 void drawEnergyPurchase(cairo_t* cr, int w, int h, int) {
   pillButton(cr, Box{0, 0, double(w), double(h)}, kTealButton);
-  icon::battery(cr, 34, h / 2.0 - 3, 44, 1.0);
-  icon::plus(cr, 64, h / 2.0 - 3, 20, pal::kWhite, pal::kGoldLight);
-  icon::coin(cr, 88, h / 2.0 - 3, 26);
+  // Coins turn into a full battery.
+  icon::coin(cr, 24, h / 2.0 - 3, 26);
+  icon::arrow(cr, 49, h / 2.0 - 3, 20, pal::kWhite, pal::kGoldLight);
+  icon::battery(cr, 80, h / 2.0 - 3, 46, 1.0);
 }
 
 }  // namespace artgen

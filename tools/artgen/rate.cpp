@@ -29,7 +29,7 @@ void drawRatePrompt(cairo_t* cr, int w, int h, int) {
   pathCircle(cr, cx, 200, 80);
   fillRadial(cr, cx, 170, 90, hex(0x6ab8ff), hex(0x14306a));
   cairo_clip(cr);
-  figure::soldier(cr, figure::Soldier::Gunner, cx, 226, 150);
+  figure::soldier(cr, figure::Soldier::Healer, cx, 228, 150);
   cairo_restore(cr);
   pathCircle(cr, cx, 200, 80);
   outline(cr, pal::kGold, 5);

@@ -66,7 +66,7 @@ void drawBonusButton(cairo_t* cr, int w, int h, int) {
   // The game writes "x3" at (110, 34) on this face; the middle stays clear for it.
   pillButton(cr, Box{0, 0, double(w), double(h)}, kTealButton);
   icon::video(cr, 48, h / 2.0 - 4, 54);
-  icon::coinPile(cr, 182, h / 2.0 - 4, 62, 6);
+  icon::coinPile(cr, 190, h / 2.0 - 2, 50, 5);
 }
 
 void drawClaimButton(cairo_t* cr, int w, int h, int) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "artgen/backgrounds.h"
 #include "artgen/figures.h"
@@ -133,7 +134,10 @@ void drawLoadingSplash(cairo_t* cr, int w, int h, int) {
   setRgb(cr, hex(0x3a2446));
   cairo_fill(cr);
   Rng rng(17);
+  cairo_save(cr);
+  cairo_translate(cr, 0, 70);
   fortress(cr, hex(0x18203e), rng);
+  cairo_restore(cr);
   horde(cr, hex(0x2a1830), rng);
   // Ground, dark and calm where "Loading ..." is written (y 598).
   cairo_new_path(cr);
@@ -144,72 +148,141 @@ void drawLoadingSplash(cairo_t* cr, int w, int h, int) {
   cairo_close_path(cr);
   fillV(cr, 600, h, hex(0x1a1222), hex(0x06040a));
   cairo_new_path(cr);
-  // The title with a sword across behind it.
-  cairo_save(cr);
-  cairo_translate(cr, 640, 205);
-  cairo_rotate(cr, -0.12);
-  icon::sword(cr, 0, 0, 300, 90);
-  cairo_restore(cr);
+  glow(cr, 640, 200, 520, hex(0xffd890), 0.18);
   TextStyle title;
   title.size = 124;
   title.top = hex(0xfff6c8);
   title.bottom = pal::kGold;
   title.inkWidth = 16;
   title.shadowAlpha = 0.7;
-  drawTextFit(cr, "TARVELMONT", 640, 205, 1080, title);
+  drawTextFit(cr, "TARVELMONT", 640, 200, 1080, title);
   addGrain(cairo_get_target(cr), 0.05, 3);
   addVignette(cairo_get_target(cr), 0.4);
 }
 
+namespace {
+struct Stamp {
+  double x, y, size;
+  int kind;  // 0 pine, 1 blighted tree, 2 mountain
+  double blight;
+};
+
+void mountainGlyph(cairo_t* cr, const Stamp& m) {
+  const double s = m.size, x = m.x, y = m.y;
+  const Rgb rockLight = mix(hex(0xb8a88a), hex(0x9a8aa0), m.blight);
+  const Rgb rockDark = mix(hex(0x5a4a3a), hex(0x3e3048), m.blight);
+  pathPolygon(cr, {x - s, y, x - s * 0.1, y - s * 1.15, x + s, y});
+  fillSolid(cr, rockDark);
+  cairo_new_path(cr);
+  pathPolygon(cr, {x - s, y, x - s * 0.1, y - s * 1.15, x + s * 0.05, y});
+  fillSolid(cr, rockLight);
+  cairo_new_path(cr);
+  pathPolygon(cr, {x - s * 0.42, y - s * 0.68, x - s * 0.1, y - s * 1.15, x + s * 0.32,
+                   y - s * 0.7, x + s * 0.08, y - s * 0.78, x - s * 0.16, y - s * 0.6});
+  fillSolid(cr, hex(0xf4f2ee));
+  cairo_new_path(cr);
+  pathPolygon(cr, {x - s, y, x - s * 0.1, y - s * 1.15, x + s, y});
+  outline(cr, hex(0x1e1610), 1, 0.8);
+  cairo_new_path(cr);
+}
+
+void treeGlyph(cairo_t* cr, const Stamp& t) {
+  const double s = t.size;
+  if (t.kind == 0) {
+    pathPolygon(cr, {t.x, t.y - s, t.x + s * 0.45, t.y - s * 0.15, t.x - s * 0.45, t.y - s * 0.15});
+    fillLit(cr, Box{t.x - s / 2, t.y - s, s, s}, hex(0x4e8a44), hex(0x1c3e22));
+    outline(cr, hex(0x0e1e10), 0.8, 0.8);
+  } else {
+    pathCircle(cr, t.x, t.y - s * 0.55, s * 0.38);
+    fillLit(cr, Box{t.x - s / 2, t.y - s, s, s}, hex(0x6a5680), hex(0x2a1e38));
+    outline(cr, hex(0x140c1c), 0.8, 0.8);
+  }
+  cairo_new_path(cr);
+  cairo_move_to(cr, t.x, t.y - s * 0.15);
+  cairo_line_to(cr, t.x, t.y);
+  setRgb(cr, hex(0x3a2414));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+}
+}  // namespace
+
 void drawWorldMap(cairo_t* cr, int w, int h, int) {
-  // A continent running from green farmland on the left into blighted land on the right,
-  // coloured from a seeded height field and lit from the top left.
+  // A continent running from green farmland on the left into blighted land on the right:
+  // colours from a seeded height field lit from the top left, then forests, mountains and
+  // waves stamped on in the manner of a painted chart.
   cairo_surface_t* s = cairo_get_target(cr);
   cairo_surface_flush(s);
   unsigned char* data = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
   ValueNoise height(51), blight(52), detail(53);
   auto land = [&](double x, double y) {
-    const double nx = (x - w / 2.0) / (w * 0.56), ny = (y - h * 0.54) / (h * 0.56);
+    const double nx = (x - w / 2.0) / (w * 0.56), ny = (y - h * 0.55) / (h * 0.55);
     const double mask = 1 - std::sqrt(nx * nx * 0.9 + ny * ny);
-    return height.fbm(x / 120, y / 120, 5) * 0.75 + mask * 0.55;
+    return height.fbm(x / 150, y / 150, 4) * 0.72 + mask * 0.56;
   };
-  const Rgb seaDeep = hex(0x0c2444), seaShallow = hex(0x2a6a90), sand = hex(0xd2bc86);
+  auto blightAt = [&](double x, double y) {
+    return smoothstep(0.45, 0.85, x / double(w) + (blight.at(x / 70.0, y / 70.0) - 0.5) * 0.3);
+  };
+  const Rgb seaDeep = hex(0x0c2444), seaShallow = hex(0x2c7098), sand = hex(0xd8c28c);
+  auto byte = [](double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
   for (int y = 0; y < h; ++y) {
     auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
     for (int x = 0; x < w; ++x) {
       const double e = land(x, y);
-      const double shade = std::clamp(1 + (land(x - 1.5, y - 1.5) - e) * -9.0, 0.6, 1.35);
-      const double t = smoothstep(0.42, 0.86, x / double(w) + (blight.at(x / 60.0, y / 60.0) - 0.5) * 0.3);
-      const double d = detail.fbm(x / 7.0, y / 7.0, 2);
+      const double t = blightAt(x, y);
+      const double d = detail.fbm(x / 9.0, y / 9.0, 2) - 0.5;
       Rgb c;
       if (e < 0.5) {
-        c = mix(seaDeep, seaShallow, smoothstep(0.32, 0.5, e));
-      } else if (e < 0.52) {
-        c = sand;
+        c = mix(seaDeep, seaShallow, smoothstep(0.3, 0.5, e));
+        if (e > 0.485) c = mix(c, hex(0xbfe8f0), 0.45);
       } else {
-        const Rgb grass = mix(hex(0x6a9a42), hex(0x6e6070), t);
-        const Rgb forest = mix(hex(0x2e5e32), hex(0x3c2e48), t);
-        const Rgb hills = mix(hex(0x8a8058), hex(0x6a5a5a), t);
-        const Rgb rockC = hex(0x9a98a4);
-        if (e < 0.62) {
-          c = mix(grass, forest, smoothstep(0.45, 0.62, d));
-        } else if (e < 0.72) {
-          c = mix(forest, hills, smoothstep(0.62, 0.72, e));
-        } else {
-          c = mix(hills, rockC, smoothstep(0.72, 0.8, e));
-          if (e > 0.82) c = mix(c, hex(0xf2f2f6), smoothstep(0.82, 0.86, e));
-        }
-        c = mix(c, darker(c, 0.3), (d - 0.5) * 0.6);
+        const double shade = std::clamp(1 + (land(x - 1.5, y - 1.5) - e) * -10.0, 0.7, 1.3);
+        const Rgb low = mix(hex(0x76a64a), hex(0x74687a), t);
+        const Rgb mid = mix(hex(0x4f7e3c), hex(0x54465e), t);
+        const Rgb high = mix(hex(0x9a8a62), hex(0x6e5e66), t);
+        c = e < 0.515 ? sand : mix(low, mid, smoothstep(0.52, 0.64, e));
+        if (e > 0.64) c = mix(c, high, smoothstep(0.64, 0.74, e));
+        c = lighter(c, d * 0.12 + (height.fbm(x / 35.0, y / 35.0, 2) - 0.5) * 0.16);
         c = Rgb{c.r * shade, c.g * shade, c.b * shade};
       }
-      auto byte = [](double v) {
-        return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
-      };
       px[x] = 0xff000000u | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
     }
   }
   cairo_surface_mark_dirty(s);
+  // Stamps on a jittered grid, drawn from the top down so nearer ones overlap farther ones.
+  Rng rng(54);
+  ValueNoise woods(55);
+  std::vector<Stamp> stamps;
+  for (double gy = 4; gy < h; gy += 7) {
+    for (double gx = 4; gx < w; gx += 7) {
+      const double x = gx + rng.range(-3, 3), y = gy + rng.range(-3, 3);
+      const double e = land(x, y), t = blightAt(x, y);
+      if (e > 0.74 && std::fmod(gx + gy * 0.5, 14) < 7.5) {
+        stamps.push_back(Stamp{x, y, 8 + (e - 0.74) * 60, 2, t});
+      } else if (e > 0.55 && e < 0.72 && woods.fbm(x / 40, y / 40, 3) > 0.52) {
+        stamps.push_back(Stamp{x, y, rng.range(6, 8.5), t > 0.5 ? 1 : 0, t});
+      }
+    }
+  }
+  std::stable_sort(stamps.begin(), stamps.end(),
+                   [](const Stamp& a, const Stamp& b) { return a.y < b.y; });
+  for (const Stamp& st : stamps) {
+    if (st.kind == 2) {
+      mountainGlyph(cr, st);
+    } else {
+      treeGlyph(cr, st);
+    }
+  }
+  for (int i = 0; i < 70; ++i) {
+    const double x = rng.range(0, w), y = rng.range(0, h);
+    if (land(x, y) > 0.44) continue;
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, 3, kPi * 1.15, kPi * 1.85);
+    cairo_arc(cr, x + 5, y, 3, kPi * 1.15, kPi * 1.85);
+    setRgb(cr, hex(0x9fd0f0), 0.35);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
   // Faint chart lines and a compass rose.
   for (int i = 1; i < 8; ++i) {
     cairo_move_to(cr, i * w / 8.0, 0);
@@ -219,7 +292,7 @@ void drawWorldMap(cairo_t* cr, int w, int h, int) {
     cairo_move_to(cr, 0, i * h / 5.0);
     cairo_line_to(cr, w, i * h / 5.0);
   }
-  setRgb(cr, pal::kWhite, 0.06);
+  setRgb(cr, pal::kWhite, 0.05);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
   const double cx = 562, cy = 236;

@@ -17,12 +17,6 @@ void drawDialogFrame(cairo_t* cr, int w, int h, int) {
   fillV(cr, band.y, band.bottom(), hex(0x0c1630), hex(0x1e3058));
   outline(cr, pal::kInk, 2);
   cairo_new_path(cr);
-  for (int side = 0; side < 2; ++side) {
-    const double x = side ? band.right() - 16 : band.x + 16;
-    pathStar(cr, x, band.cy(), 7, 3, 4, 0);
-    fillSolid(cr, pal::kGold);
-    cairo_new_path(cr);
-  }
   Box tray{44, 118, w - 90.0, 112};
   pathRoundRect(cr, tray, 20);
   fillV(cr, tray.y, tray.bottom(), hex(0x101c38), hex(0x22345c), 0.85);

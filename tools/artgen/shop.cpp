@@ -48,16 +48,13 @@ void drawItemCard(cairo_t* cr, int w, int h, int) {
   pathRoundRect(cr, stage, 16);
   outline(cr, pal::kInk, 2.5);
   cairo_new_path(cr);
-  slot(cr, Box{26, 214, w - 58.0, 48}, 12);
-  slot(cr, Box{26, 266, w - 58.0, 48}, 12);
-  for (double y : {322.0, 402.0}) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 40, y);
-    cairo_line_to(cr, w - 46.0, y);
-    setRgb(cr, pal::kNavyRim, 0.35);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-  }
+  slot(cr, Box{26, 212, w - 58.0, 102}, 14);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 40, 263);
+  cairo_line_to(cr, w - 46.0, 263);
+  setRgb(cr, pal::kNavyRim, 0.18);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
 }
 
 void drawBuyButton(cairo_t* cr, int w, int h, int pressed) {

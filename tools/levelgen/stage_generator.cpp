@@ -47,7 +47,9 @@ std::vector<int> rosterFor(int stage) {
   return out;
 }
 
-int bossFor(int stage) { return kBossLadder[std::min(stage / 10 - 1, kBossRungs - 1)]; }
+int bossFor(int stage) {
+  return kBossLadder[std::min(stage / 10 - 1, kBossRungs - 1)];
+}
 
 // The second boss of the stages past the ladder; 0 for none.
 int leadBossFor(int stage) {
@@ -55,15 +57,20 @@ int leadBossFor(int stage) {
   return past > 0 ? kGiants[past % std::size(kGiants)] : 0;
 }
 
-int realRecordsFor(int stage) { return kDefenceWinRecords + 1 + std::min(12, stage / 25); }
+int realRecordsFor(int stage) {
+  return kDefenceWinRecords + 1 + std::min(12, stage / 25);
+}
 
 // Hit points one record carries on average; grows about 40-fold from stage 1 to stage 300.
-double budgetFor(int stage) { return 400.0 * std::pow(1.01241, stage - 1); }
+double budgetFor(int stage) {
+  return 400.0 * std::pow(1.01241, stage - 1);
+}
 
 // A fixed pseudo-random stream per stage: the stages vary, yet every run writes the same files.
 class StagePicker {
  public:
-  explicit StagePicker(int stage) : state_(static_cast<std::uint32_t>(stage) * 2654435761u + 12345u) {}
+  explicit StagePicker(int stage)
+      : state_(static_cast<std::uint32_t>(stage) * 2654435761u + 12345u) {}
   int below(int n) {
     state_ = state_ * 1664525u + 1013904223u;
     return static_cast<int>((state_ >> 8) % static_cast<std::uint32_t>(n));
@@ -116,7 +123,9 @@ int kindFor(int stage, int index, double hitPoints, const std::vector<int>& rost
   return fit.back();
 }
 
-int energyFor(int stage) { return 1000 + 50 * ((stage - 1) / 5); }
+int energyFor(int stage) {
+  return 1000 + 50 * ((stage - 1) / 5);
+}
 
 }  // namespace
 
@@ -136,8 +145,8 @@ WaveScript generateStage(int stage) {
     const double hitPoints = budget * (0.65 + 0.7 * i / (records - 1));
     const bool afterFlyers = !s.first.empty() && isFlyerCode(s.first.back().kind);
     int kind = kindFor(stage, i, hitPoints, roster, afterFlyers, pick);
-    int count = std::clamp(static_cast<int>(std::lround(hitPoints / effectiveHitPoints(kind, false))),
-                           1, kMaxCount);
+    int count = std::clamp(
+        static_cast<int>(std::lround(hitPoints / effectiveHitPoints(kind, false))), 1, kMaxCount);
     if (stage % 10 == 0 && i >= records - 2) {
       const int boss = i == records - 1 ? bossFor(stage) : leadBossFor(stage);
       if (boss != 0) {

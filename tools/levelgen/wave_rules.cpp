@@ -27,7 +27,8 @@ void checkList(const std::vector<WaveRecord>& list, char tag, TicksToNext ticksT
     if (i > 0 && r.second <= list[i - 1].second) {
       out.push_back(where(tag, i) + "second not after the previous record's");
     }
-    if (!isScriptCode(r.kind)) out.push_back(where(tag, i) + "kind code " + std::to_string(r.kind) + " not allowed");
+    if (!isScriptCode(r.kind))
+      out.push_back(where(tag, i) + "kind code " + std::to_string(r.kind) + " not allowed");
     if (r.count < 1) out.push_back(where(tag, i) + "count below 1");
     const int ticks = ticksToNext(i);
     if (ticks > 0 && r.kind != kEmptyCode && ticks < birthSeconds(r.count)) {
@@ -38,14 +39,17 @@ void checkList(const std::vector<WaveRecord>& list, char tag, TicksToNext ticksT
 }
 
 void checkReading(const ParsedScript& p, Problems& out) {
-  if (p.unreadTokens > 0) out.push_back(std::to_string(p.unreadTokens) + " tokens after the script's end are never read");
+  if (p.unreadTokens > 0)
+    out.push_back(std::to_string(p.unreadTokens) + " tokens after the script's end are never read");
   if (p.cutRecord) out.push_back("the text ends inside a record");
   for (const std::string& t : p.badNumbers) out.push_back("\"" + t + "\" is not a plain integer");
 }
 
 }  // namespace
 
-int birthSeconds(int count) { return count <= 0 ? 0 : (count * 11 + 19) / 20; }
+int birthSeconds(int count) {
+  return count <= 0 ? 0 : (count * 11 + 19) / 20;
+}
 
 std::vector<std::string> checkWaveFile(std::string_view text, Mode mode) {
   Problems out;
@@ -67,9 +71,11 @@ std::vector<std::string> checkWaveFile(std::string_view text, Mode mode) {
   checkList(s.first, 'F', firstGap, out);
   checkList(s.loop, 'L', loopGap, out);
   if (mode == Mode::Defence) {
-    if (s.energy < 100) out.push_back("starting energy " + std::to_string(s.energy) + " buys no soldier");
+    if (s.energy < 100)
+      out.push_back("starting energy " + std::to_string(s.energy) + " buys no soldier");
     if (static_cast<int>(s.first.size()) <= kDefenceWinRecords) {
-      out.push_back("only " + std::to_string(s.first.size()) + " first-phase records: the stage can never be won");
+      out.push_back("only " + std::to_string(s.first.size()) +
+                    " first-phase records: the stage can never be won");
     }
     if (!s.loop.empty()) out.push_back("loop records are never played in a defence stage");
   } else if (s.loop.empty()) {

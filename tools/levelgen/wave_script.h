@@ -29,8 +29,8 @@ enum class Mode { Campaign, Defence };
 /// What the game's reading rule makes of a text, and what it would silently skip.
 struct ParsedScript {
   WaveScript script;
-  std::size_t unreadTokens = 0;  ///< tokens after the one that ended the reading
-  bool cutRecord = false;        ///< the text ended inside a record
+  std::size_t unreadTokens = 0;         ///< tokens after the one that ended the reading
+  bool cutRecord = false;               ///< the text ended inside a record
   std::vector<std::string> badNumbers;  ///< tokens read as numbers that are not plain integers
 };
 

@@ -6,32 +6,45 @@ namespace {
 
 // Base kinds 0..14. The burrower's 10000 only shields it until its first hit drops it to 200;
 // a mother leaves two children of 1500.
-constexpr int kBaseHitPoints[15] = {150, 250,  30,   450,  900,  100,  600, 900,
+constexpr int kBaseHitPoints[15] = {150,  250, 30,   450,  900,  100,  600, 900,
                                     1500, 900, 5000, 1500, 3000, 8000, 8000};
 
 int bossHitPoints(int code) {
   switch (code) {
-    case 22: return 30;  // a bomber: any hit sets off its blast
-    case 23: return 450 * 11;
-    case 26: return 600 * 12;
+    case 22:
+      return 30;  // a bomber: any hit sets off its blast
+    case 23:
+      return 450 * 11;
+    case 26:
+      return 600 * 12;
     case 27:
-    case 28: return 14000;
-    case 29: return 25000;
-    case 30: return 26000 + 2 * 15000;  // leaves two boss-sized children
-    case 32: return 40000;
-    case 33: return 200000 + 200000;  // rises again as the heavy boss
-    case 34: return 200000;
-    default: return 50000;
+    case 28:
+      return 14000;
+    case 29:
+      return 25000;
+    case 30:
+      return 26000 + 2 * 15000;  // leaves two boss-sized children
+    case 32:
+      return 40000;
+    case 33:
+      return 200000 + 200000;  // rises again as the heavy boss
+    case 34:
+      return 200000;
+    default:
+      return 50000;
   }
 }
 
 }  // namespace
 
 bool isScriptCode(int code) {
-  return (code >= 0 && code <= 14) || code == 20 || (code >= 22 && code <= 34) || code == kEmptyCode;
+  return (code >= 0 && code <= 14) || code == 20 || (code >= 22 && code <= 34) ||
+         code == kEmptyCode;
 }
 
-bool isBossCode(int code) { return code == 20 || (code >= 22 && code <= 34); }
+bool isBossCode(int code) {
+  return code == 20 || (code >= 22 && code <= 34);
+}
 
 bool isFlyerCode(int code) {
   const int base = baseKindOf(code);

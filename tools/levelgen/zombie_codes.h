@@ -4,7 +4,7 @@
 
 namespace levelgen {
 
-constexpr int kEmptyCode = 50;  ///< a record that births nothing
+constexpr int kEmptyCode = 50;      ///< a record that births nothing
 constexpr int kBossChildCode = 21;  ///< born only from a dying boss mother, never from a script
 
 /// 0..14 ordinary kinds, 20 and 22..34 bosses, 50 empty.

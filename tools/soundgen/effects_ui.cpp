@@ -12,13 +12,8 @@ namespace {
 
 // A bright brass note: detuned saws through a low-pass that opens as the note speaks.
 Samples brass(double midi, double held, double brightness = 1.0) {
-  ToneSpec s;
-  s.wave = Wave::Saw;
-  s.held = held;
-  s.freqStart = midiToHz(midi);
-  s.env = {0.02, 0.12, 0.75, 0.12};
-  s.cutoffStart = 500.0 * brightness;
-  s.cutoffEnd = 2600.0 * brightness;
+  ToneSpec s = toneSpec(Wave::Saw, midiToHz(midi), held, {0.02, 0.12, 0.75, 0.12},
+                        500.0 * brightness, 2600.0 * brightness);
   s.voices = 3;
   s.detuneCents = 8.0;
   s.vibratoHz = 5.5;
@@ -39,19 +34,19 @@ Samples phrase(std::initializer_list<std::pair<double, double>> notes, double he
   return out;
 }
 
-Samples brassNote(double midi, double held) { return brass(midi, held); }
+Samples brassNote(double midi, double held) {
+  return brass(midi, held);
+}
 
-ReverbParams hall() { return {0.82f, 0.35f, 1.0f}; }
+ReverbParams hall() {
+  return {0.82f, 0.35f, 1.0f};
+}
 
 }  // namespace
 
 Samples effectButton() {
-  ToneSpec blip;
-  blip.wave = Wave::Sine;
-  blip.held = 0.02;
-  blip.freqStart = 1500.0;
+  ToneSpec blip = toneSpec(Wave::Sine, 1500.0, 0.02, {0.001, 0.02, 0.3, 0.05});
   blip.freqEnd = 950.0;
-  blip.env = {0.001, 0.02, 0.3, 0.05};
   Samples out = tone(blip);
   mixInto(out, noiseBurst({0.02, 0.0005, 0.004, 7000.0, 5000.0, 0.7, Band::High, 11}), 0, 0.4f);
   return withReverb(out, {0.6f, 0.4f, 0.5f}, 0.1f, 0.05);
@@ -74,14 +69,9 @@ Samples effectCallBoss() {
   // Two low horns a fifth apart, bending up into pitch as a big horn does.
   Samples out;
   for (double midi : {38.0, 45.0, 50.0}) {
-    ToneSpec s;
-    s.wave = Wave::Saw;
-    s.held = 0.95;
-    s.freqStart = midiToHz(midi) * 0.94;
+    ToneSpec s =
+        toneSpec(Wave::Saw, midiToHz(midi) * 0.94, 0.95, {0.12, 0.3, 0.85, 0.3}, 180.0, 1400.0);
     s.freqEnd = midiToHz(midi);
-    s.env = {0.12, 0.3, 0.85, 0.3};
-    s.cutoffStart = 180.0;
-    s.cutoffEnd = 1400.0;
     s.voices = 3;
     s.detuneCents = 12.0;
     s.vibratoHz = 4.0;
@@ -114,14 +104,9 @@ Samples effectMissionFailed() {
   Samples out;
   const double line[] = {67, 66, 65, 64};
   for (int i = 0; i < 4; ++i) {
-    ToneSpec s;
-    s.wave = Wave::Saw;
-    s.held = i < 3 ? 0.18 : 0.6;
-    s.freqStart = midiToHz(line[i]);
+    ToneSpec s = toneSpec(Wave::Saw, midiToHz(line[i]), i < 3 ? 0.18 : 0.6, {0.03, 0.1, 0.8, 0.15},
+                          1500.0 - 250.0 * i, 400.0);
     s.freqEnd = i < 3 ? 0.0 : midiToHz(line[i] - 0.6);
-    s.env = {0.03, 0.1, 0.8, 0.15};
-    s.cutoffStart = 1500.0 - 250.0 * i;
-    s.cutoffEnd = 400.0;
     s.voices = 2;
     s.detuneCents = 10.0;
     s.vibratoHz = i < 3 ? 0.0 : 5.0;

@@ -8,8 +8,12 @@
 namespace soundgen {
 namespace {
 
-ReverbParams smallRoom() { return {0.7f, 0.45f, 0.7f}; }
-ReverbParams openField() { return {0.85f, 0.55f, 1.2f}; }
+ReverbParams smallRoom() {
+  return {0.7f, 0.45f, 0.7f};
+}
+ReverbParams openField() {
+  return {0.85f, 0.55f, 1.2f};
+}
 
 // Explosion core shared by the bomb and the castle blast; `size` 1 is the bomb.
 Samples blast(double size, std::uint32_t seed) {
@@ -44,7 +48,9 @@ Samples effectMaceThud() {
   return withReverb(out, smallRoom(), 0.15f, 0.15);
 }
 
-Samples effectBomb() { return withReverb(blast(1.0, 51), openField(), 0.3f, 0.3); }
+Samples effectBomb() {
+  return withReverb(blast(1.0, 51), openField(), 0.3f, 0.3);
+}
 
 Samples effectGeneralStrike() {
   Samples out = ring(520.0, {1.0, 1.37, 2.05, 2.76, 3.41}, 0.25, 0.55);

@@ -9,7 +9,9 @@
 namespace soundgen {
 namespace {
 
-ReverbParams hollow() { return {0.75f, 0.5f, 0.8f}; }
+ReverbParams hollow() {
+  return {0.75f, 0.5f, 0.8f};
+}
 
 VoiceSpec throat(double held, double pitchStart, double pitchEnd, Vowel from, Vowel to,
                  std::uint32_t seed) {
@@ -31,6 +33,18 @@ Samples roar(double held, double pitchStart, double pitchEnd, std::uint32_t seed
   v.growlHz = 22.0;
   v.breath = 0.35;
   return voice(v);
+}
+
+// A roar that ends in a heavy body hitting the ground `at` seconds in (`weight` scales the
+// impact); the hammer heavy's strike and its fall share it.
+Samples roarAndSlam(double held, double pitchStart, double pitchEnd, double at, float weight,
+                    std::uint32_t seed) {
+  Samples out = roar(held, pitchStart, pitchEnd, seed);
+  const std::size_t slam = toSamples(at);
+  mixInto(out, thump({0.45, 95.0, 29.0, 0.045, 0.17}), slam, 1.6f * weight);
+  mixInto(out, noiseBurst({0.35, 0.002, 0.09, 2200.0, 180.0, 0.8, Band::Low, seed + 1}), slam,
+          1.1f * weight);
+  return out;
 }
 
 }  // namespace
@@ -110,11 +124,7 @@ Samples effectThrowerGrunt() {
 }
 
 Samples effectHammerRoar() {
-  Samples out = roar(0.4, 66.0, 50.0, 171);
-  const std::size_t slam = toSamples(0.52);
-  mixInto(out, thump({0.45, 95.0, 30.0, 0.04, 0.16}), slam, 1.6f);
-  mixInto(out, noiseBurst({0.3, 0.002, 0.07, 2500.0, 200.0, 0.8, Band::Low, 172}), slam, 1.0f);
-  return withReverb(out, hollow(), 0.2f, 0.15);
+  return withReverb(roarAndSlam(0.4, 66.0, 50.0, 0.52, 1.0f, 171), hollow(), 0.2f, 0.15);
 }
 
 Samples effectZombieHit() {
@@ -128,16 +138,14 @@ Samples effectZombieHit() {
 
 Samples effectThrowerDeath() {
   Samples out = roar(0.95, 92.0, 40.0, 191);
-  mixInto(out, noiseBurst({0.6, 0.2, 0.3, 300.0, 120.0, 0.8, Band::Low, 192}), toSamples(0.6), 1.2f);
+  mixInto(out, noiseBurst({0.6, 0.2, 0.3, 300.0, 120.0, 0.8, Band::Low, 192}), toSamples(0.6),
+          1.2f);
   return withReverb(out, hollow(), 0.25f, 0.15);
 }
 
 Samples effectHeavyDeath() {
-  Samples out = roar(0.7, 72.0, 36.0, 201);
-  const std::size_t fall = toSamples(0.95);
-  mixInto(out, thump({0.5, 85.0, 28.0, 0.05, 0.18}), fall, 1.8f);
-  mixInto(out, noiseBurst({0.45, 0.003, 0.12, 1800.0, 150.0, 0.8, Band::Low, 202}), fall, 1.2f);
-  return withReverb(out, hollow(), 0.2f, 0.1);
+  // The roar falls away, then the body hits the ground.
+  return withReverb(roarAndSlam(0.7, 72.0, 36.0, 0.95, 1.15f, 201), hollow(), 0.2f, 0.1);
 }
 
 }  // namespace soundgen

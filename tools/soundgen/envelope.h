@@ -16,7 +16,9 @@ struct Adsr {
 float adsrAt(const Adsr& env, double t, double held);
 
 /// Full length of a note held `held` seconds, release included.
-inline double adsrLength(const Adsr& env, double held) { return held + env.release; }
+inline double adsrLength(const Adsr& env, double held) {
+  return held + env.release;
+}
 
 /// exp(-t / tau) with a short linear attack so a percussive sound never starts with a click.
 float strikeAt(double t, double tau, double attack = 0.002);

@@ -11,13 +11,15 @@ namespace soundgen {
 namespace {
 
 // Keeps a cutoff inside the range where the discrete filters behave.
-double usableCutoff(double hz) { return std::clamp(hz, 10.0, 0.45 * kSampleRate); }
+double usableCutoff(double hz) {
+  return std::clamp(hz, 10.0, 0.45 * kSampleRate);
+}
 
 }  // namespace
 
 void OnePole::setCutoff(double cutoffHz) {
-  coeff_ = static_cast<float>(1.0 - std::exp(-2.0 * std::numbers::pi * usableCutoff(cutoffHz) /
-                                             kSampleRate));
+  coeff_ = static_cast<float>(
+      1.0 - std::exp(-2.0 * std::numbers::pi * usableCutoff(cutoffHz) / kSampleRate));
 }
 
 float OnePole::lowpass(float x) {

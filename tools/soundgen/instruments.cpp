@@ -18,14 +18,14 @@ Samples kickDrum(double punch) {
 Samples snareDrum(std::uint32_t seed, double tightness) {
   Samples out = thump({0.15, 260.0, 180.0, 0.02, 0.05});
   applyGain(out, 0.6f);
-  mixInto(out, noiseBurst({0.25, 0.001, 0.07 / tightness, 7000.0, 3000.0, 0.8, Band::Mid, seed}),
-          0, 1.0f);
+  mixInto(out, noiseBurst({0.25, 0.001, 0.07 / tightness, 7000.0, 3000.0, 0.8, Band::Mid, seed}), 0,
+          1.0f);
   return out;
 }
 
 Samples hiHat(std::uint32_t seed, bool open) {
-  return noiseBurst({open ? 0.3 : 0.06, 0.0005, open ? 0.1 : 0.015, 9000.0, 8000.0, 0.7,
-                     Band::High, seed});
+  return noiseBurst(
+      {open ? 0.3 : 0.06, 0.0005, open ? 0.1 : 0.015, 9000.0, 8000.0, 0.7, Band::High, seed});
 }
 
 Samples shaker(std::uint32_t seed) {
@@ -33,13 +33,8 @@ Samples shaker(std::uint32_t seed) {
 }
 
 Samples bassNote(int midi, double seconds, double brightness) {
-  ToneSpec s;
-  s.wave = Wave::Saw;
-  s.held = seconds;
-  s.freqStart = midiToHz(midi);
-  s.env = {0.004, 0.15, 0.7, 0.05};
-  s.cutoffStart = 900.0 * brightness;
-  s.cutoffEnd = 350.0 * brightness;
+  ToneSpec s = toneSpec(Wave::Saw, midiToHz(midi), seconds, {0.004, 0.15, 0.7, 0.05},
+                        900.0 * brightness, 350.0 * brightness);
   s.q = 1.0;
   Samples out = tone(s);
   // A plain sine under the filtered saw gives the note weight without mud.
@@ -51,37 +46,20 @@ Samples bassNote(int midi, double seconds, double brightness) {
 }
 
 Samples padNote(int midi, double seconds) {
-  ToneSpec s;
-  s.wave = Wave::Saw;
-  s.held = seconds;
-  s.freqStart = midiToHz(midi);
-  s.env = {0.6, 0.5, 0.8, 0.8};
-  s.cutoffStart = 700.0;
-  s.cutoffEnd = 1100.0;
+  ToneSpec s = toneSpec(Wave::Saw, midiToHz(midi), seconds, {0.6, 0.5, 0.8, 0.8}, 700.0, 1100.0);
   s.voices = 3;
   s.detuneCents = 9.0;
   return tone(s);
 }
 
 Samples pluckNote(int midi, double seconds) {
-  ToneSpec s;
-  s.wave = Wave::Triangle;
-  s.held = seconds;
-  s.freqStart = midiToHz(midi);
-  s.env = {0.002, 0.25, 0.0, 0.1};
-  s.cutoffStart = 4000.0;
-  s.cutoffEnd = 1200.0;
-  return tone(s);
+  return tone(
+      toneSpec(Wave::Triangle, midiToHz(midi), seconds, {0.002, 0.25, 0.0, 0.1}, 4000.0, 1200.0));
 }
 
 Samples leadNote(int midi, double seconds) {
-  ToneSpec s;
-  s.wave = Wave::Square;
-  s.held = seconds;
-  s.freqStart = midiToHz(midi);
-  s.env = {0.01, 0.1, 0.75, 0.08};
-  s.cutoffStart = 3200.0;
-  s.cutoffEnd = 2200.0;
+  ToneSpec s =
+      toneSpec(Wave::Square, midiToHz(midi), seconds, {0.01, 0.1, 0.75, 0.08}, 3200.0, 2200.0);
   s.vibratoHz = 5.5;
   s.vibratoSemitones = seconds > 0.3 ? 0.12 : 0.0;
   s.voices = 2;
@@ -98,14 +76,10 @@ Samples bellNote(int midi, double seconds) {
 Samples powerStab(int rootMidi, double seconds) {
   Samples out;
   for (int interval : {0, 7, 12}) {
-    ToneSpec s;
-    s.wave = Wave::Saw;
-    s.held = seconds;
-    s.freqStart = midiToHz(rootMidi + interval);
-    s.env = {0.003, 0.08, 0.5, 0.04};
-    s.cutoffStart = 2400.0;
-    s.cutoffEnd = 900.0;
-    mixInto(out, tone(s), 0, 0.5f);
+    mixInto(out,
+            tone(toneSpec(Wave::Saw, midiToHz(rootMidi + interval), seconds,
+                          {0.003, 0.08, 0.5, 0.04}, 2400.0, 900.0)),
+            0, 0.5f);
   }
   // Drive into the clipper like an overdriven amp.
   for (float& v : out) v = softClip(v * 2.5f) * 0.6f;

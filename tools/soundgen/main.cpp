@@ -1,5 +1,6 @@
 /// @file main.cpp tv_soundgen <asset dir>: renders and encodes every sound into <asset dir>/raw.
 /// Files are rendered in parallel; each is written only if its bytes changed.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,11 +20,11 @@ namespace fs = std::filesystem;
 bool sameContent(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  const std::vector<char> old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return old.size() == bytes.size() && std::equal(old.begin(), old.end(), bytes.begin(),
-                                                  [](char a, std::uint8_t b) {
-                                                    return static_cast<std::uint8_t>(a) == b;
-                                                  });
+  const std::vector<char> old((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+  return old.size() == bytes.size() &&
+         std::equal(old.begin(), old.end(), bytes.begin(),
+                    [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
 }
 
 bool writeAsset(const fs::path& root, const soundgen::SoundAsset& asset) {
@@ -34,7 +35,8 @@ bool writeAsset(const fs::path& root, const soundgen::SoundAsset& asset) {
   fs::create_directories(path.parent_path(), ec);
   if (sameContent(path, bytes)) return true;
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
 

@@ -23,7 +23,7 @@ void applyGain(Samples& s, float gain);
 
 /// The level every effect is brought to: its loudest 50 ms at kEffectRms, unless that would
 /// push a peak above kPeakCeiling, in which case the peak sits at the ceiling.
-constexpr float kEffectRms = 0.2f;  // about -14 dBFS
+constexpr float kEffectRms = 0.2f;     // about -14 dBFS
 constexpr float kPeakCeiling = 0.89f;  // about -1 dBFS
 constexpr double kLoudnessWindowSeconds = 0.05;
 void normaliseEffect(Samples& s);

@@ -18,6 +18,8 @@ float Noise::unit() {
   return static_cast<float>(state_ >> 8) * (1.0f / 16777216.0f);
 }
 
-float Noise::white() { return unit() * 2.0f - 1.0f; }
+float Noise::white() {
+  return unit() * 2.0f - 1.0f;
+}
 
 }  // namespace soundgen

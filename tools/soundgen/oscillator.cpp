@@ -55,6 +55,8 @@ float Oscillator::next(double freqHz) {
   return static_cast<float>(v);
 }
 
-double midiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double midiToHz(double note) {
+  return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 }  // namespace soundgen

@@ -13,7 +13,8 @@ constexpr float kAllpassGain = 0.5f;
 constexpr float kInputGain = 0.03f;
 
 std::vector<float> delayLine(int samples, float size, int spread) {
-  return std::vector<float>(static_cast<std::size_t>(std::max(1.0f, samples * size + spread)), 0.0f);
+  return std::vector<float>(static_cast<std::size_t>(std::max(1.0f, samples * size + spread)),
+                            0.0f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 /// @file score.cpp
 #include "score.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <optional>
@@ -22,14 +23,14 @@ std::optional<std::pair<int, std::size_t>> pitchClass(std::string_view s) {
   return std::pair{(pc + 12) % 12, used};
 }
 
+// Splits on blanks, tabs and line ends.
 std::vector<std::string_view> tokens(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\r\n";
   std::vector<std::string_view> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    if (i > start) out.push_back(text.substr(start, i - start));
+  for (std::size_t start = text.find_first_not_of(kSpace); start != std::string_view::npos;) {
+    const std::size_t end = std::min(text.find_first_of(kSpace, start), text.size());
+    out.push_back(text.substr(start, end - start));
+    start = text.find_first_not_of(kSpace, end);
   }
   return out;
 }
@@ -47,7 +48,8 @@ std::vector<NoteEvent> parseMelody(std::string_view text, double startBeat) {
     const std::string_view name = tok.substr(0, slash);
     if (name != "r") {
       const auto pc = pitchClass(name);
-      if (!pc || pc->second >= name.size() || !std::isdigit(static_cast<unsigned char>(name[pc->second])))
+      if (!pc || pc->second >= name.size() ||
+          !std::isdigit(static_cast<unsigned char>(name[pc->second])))
         continue;
       const int octave = name[pc->second] - '0';
       out.push_back({beat, length, 12 * (octave + 1) + pc->first});

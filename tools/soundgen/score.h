@@ -8,8 +8,8 @@
 namespace soundgen {
 
 struct NoteEvent {
-  double beat;     ///< start, in beats from the start of the phrase
-  double length;   ///< in beats
+  double beat;    ///< start, in beats from the start of the phrase
+  double length;  ///< in beats
   int midi;
 };
 

@@ -9,8 +9,7 @@
 namespace soundgen {
 namespace {
 
-constexpr const char* kProgression =
-    "Em C D B  Em C D B  Em C Am B  C D Em Em  C D B B";
+constexpr const char* kProgression = "Em C D B  Em C D B  Em C Am B  C D Em Em  C D B B";
 
 constexpr const char* kMelody =
     // Bars 5-8.
@@ -25,11 +24,15 @@ constexpr const char* kMelody =
     "B5/1 D#6/1 F#6/2  F#6/.5 E6/.5 D#6/.5 C#6/.5 B5/1 r/1";
 
 // Bars that end a phrase get a snare fill on their last beat.
-bool isFillBar(int bar) { return bar % 4 == 3; }
+bool isFillBar(int bar) {
+  return bar % 4 == 3;
+}
 
 }  // namespace
 
-LoopTiming battleTiming() { return {150, 4, 20}; }
+LoopTiming battleTiming() {
+  return {150, 4, 20};
+}
 
 Stereo renderBattleTheme() {
   const LoopTiming t = battleTiming();

@@ -21,7 +21,9 @@ constexpr int kArpeggio[] = {0, 1, 2, 3, 4, 2, 1, 2};
 
 }  // namespace
 
-LoopTiming menuTiming() { return {90, 4, 12}; }
+LoopTiming menuTiming() {
+  return {90, 4, 12};
+}
 
 Stereo renderMenuTheme() {
   const LoopTiming t = menuTiming();

@@ -73,6 +73,18 @@ Samples tone(const ToneSpec& spec) {
   return out;
 }
 
+ToneSpec toneSpec(Wave wave, double freq, double held, const Adsr& env, double cutoffStart,
+                  double cutoffEnd) {
+  ToneSpec s;
+  s.wave = wave;
+  s.freqStart = freq;
+  s.held = held;
+  s.env = env;
+  s.cutoffStart = cutoffStart;
+  s.cutoffEnd = cutoffEnd;
+  return s;
+}
+
 Samples ring(double freq, std::initializer_list<double> ratios, double tau, double seconds) {
   Samples out(toSamples(seconds), 0.0f);
   int k = 0;

@@ -62,6 +62,11 @@ struct ToneSpec {
 };
 Samples tone(const ToneSpec& spec);
 
+/// The usual start of a tone spec: a note of `freq` held `held` seconds through a low-pass
+/// sweeping from cutoffStart to cutoffEnd (0: no filter); callers add glides, vibrato, voices.
+ToneSpec toneSpec(Wave wave, double freq, double held, const Adsr& env, double cutoffStart = 0.0,
+                  double cutoffEnd = 0.0);
+
 /// Inharmonic partials (ratios of freq) decaying at tau: blades, clangs, bells.
 Samples ring(double freq, std::initializer_list<double> ratios, double tau, double seconds);
 

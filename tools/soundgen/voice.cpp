@@ -29,7 +29,8 @@ Samples voice(const VoiceSpec& spec) {
     const double f0 = glide(spec.pitchStart, spec.pitchEnd, x) * std::pow(2.0, drift / 12.0);
     const float breath = noise.white();
     float src = static_cast<float>((1.0 - spec.breath) * buzz.next(f0) + spec.breath * breath);
-    const double phase = 2.0 * std::numbers::pi * spec.growlHz * t + 3.0 * rattle.lowpass(noise.white());
+    const double phase =
+        2.0 * std::numbers::pi * spec.growlHz * t + 3.0 * rattle.lowpass(noise.white());
     src *= static_cast<float>(1.0 - spec.roughness * 0.5 * (1.0 + std::sin(phase)));
     const std::array<double, 3> centres{glide(spec.vowelStart.f1, spec.vowelEnd.f1, x),
                                         glide(spec.vowelStart.f2, spec.vowelEnd.f2, x),

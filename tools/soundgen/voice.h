@@ -32,10 +32,10 @@ struct VoiceSpec {
   double pitchEnd = 80.0;
   Vowel vowelStart = vowels::kUh;
   Vowel vowelEnd = vowels::kOo;
-  double growlHz = 30.0;    ///< rate of the rattling amplitude modulation
-  double roughness = 0.5;   ///< 0 smooth .. 1 fully rattling
-  double breath = 0.3;      ///< share of noise in the source
-  double jitter = 0.6;      ///< random pitch wobble, semitones
+  double growlHz = 30.0;   ///< rate of the rattling amplitude modulation
+  double roughness = 0.5;  ///< 0 smooth .. 1 fully rattling
+  double breath = 0.3;     ///< share of noise in the source
+  double jitter = 0.6;     ///< random pitch wobble, semitones
   double formantQ = 6.0;
   std::uint32_t seed = 1;
 };

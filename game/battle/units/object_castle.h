@@ -2,6 +2,7 @@
 /// true) and the zombies' gate (false).
 #pragma once
 
+#include "battle/units/unit_effects.h"
 #include "eng/label.h"
 #include "eng/progress_timer.h"
 #include "eng/skeleton/skeleton_animation.h"
@@ -43,8 +44,27 @@ class ObjectCastle : public eng::Sprite {
 
  protected:
   ObjectCastle() = default;
+  template <class T>
+  friend T* units::createInLayer(eng::Node* layer);
 
  private:
   void initGate();
   void initBase();
+  /// The hit-point bar: its frame and the fill growing from the midpoint.
+  void initBar(const char* frame, eng::Vec2 frameAnchor, eng::Vec2 framePos, int frameZ,
+               const char* fill, bool mirrored, eng::Vec2 fillAnchor, eng::Vec2 fillPos);
+  /// The castle has just fallen: sounds, animations, and the banner 2 s later.
+  void runDestroyed();
+  /// Plays an animation once on the turret (campaign) or a building, when it is there.
+  static void playOnce(eng::SkeletonAnimation* node, const char* animation);
+  static void playLoop(eng::SkeletonAnimation* node, const char* animation);
+
+  units::LayerNode<eng::SkeletonAnimation> holdGun_;
+  units::LayerNode<eng::SkeletonAnimation> holdFront_;
+  units::LayerNode<eng::SkeletonAnimation> holdMain_;
+  units::LayerNode<eng::SkeletonAnimation> holdEnergy_;
+  units::LayerNode<eng::ProgressTimer> holdBar_;
+  units::LayerNode<eng::Sprite> holdBarFrame_;
+  units::LayerNode<eng::Label> holdStage_;
+  units::LayerNode<eng::Sprite> holdStageText_;
 };

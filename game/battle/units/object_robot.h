@@ -1,6 +1,7 @@
 /// @file object_robot.h One soldier of the battle's pool of 30 (kinds 0 Gunner .. 5 General).
 #pragma once
 
+#include "battle/units/unit_effects.h"
 #include "eng/skeleton/skeleton_animation.h"
 #include "eng/sprite.h"
 
@@ -42,4 +43,17 @@ class ObjectRobot : public eng::Sprite {
 
  protected:
   ObjectRobot() = default;
+  template <class T>
+  friend T* units::createInLayer(eng::Node* layer);
+
+ private:
+  /// Plays animation index (0 move, 1 attack, 2 die, 3 attack_air) of the kind.
+  void playAnimation(int index, bool loop);
+  /// The splash's life and the removal of a finished heal effect.
+  void updateEffects(float dt);
+  eng::Vec2 bodyPosition() const;
+
+  units::LayerNode<eng::SkeletonAnimation> holdSkeleton_;
+  units::LayerNode<eng::Sprite> holdBlood_;
+  units::LayerNode<eng::SkeletonAnimation> holdHeal_;
 };

@@ -6,14 +6,10 @@
 
 #include "audio/control_audio.h"
 #include "battle/scene_play.h"
-#include "eng/actions.h"
 #include "shell/control_data.h"
 #include "shell/skeleton_cache.h"
 
 namespace {
-
-/// Tag of the body's one-cell move, so a new move or a surfacing replaces an unfinished one.
-constexpr int kMoveTag = 1;
 
 constexpr std::size_t at(int kind) {
   return static_cast<std::size_t>(std::clamp(kind, 0, ControlData::NUM_ZOMBIE - 1));
@@ -22,12 +18,7 @@ constexpr std::size_t at(int kind) {
 }  // namespace
 
 ObjectZombie* ObjectZombie::create(eng::Node* parent) {
-  if (!parent) return nullptr;
-  std::shared_ptr<ObjectZombie> zombie(new ObjectZombie());
-  zombie->nodeParent = parent;
-  zombie->setTexture("i.png");
-  parent->addChild(zombie);
-  return zombie.get();
+  return units::createInLayer<ObjectZombie>(parent);
 }
 
 ObjectZombie::~ObjectZombie() {
@@ -170,11 +161,7 @@ void ObjectZombie::setDirector(eng::Vec2 cell, eng::Vec2 screen) {
     isReorder = true;
   }
   if (varAnimation != 0) playAnimation(0, true);
-  if (!skeletonZombie) return;
-  skeletonZombie->stopActionByTag(kMoveTag);
-  auto move = eng::MoveTo::create(timeMove, screen);
-  move->setTag(kMoveTag);
-  skeletonZombie->runAction(move);
+  units::startMove(skeletonZombie, timeMove, screen);
 }
 
 void ObjectZombie::setZombieAttack() {
@@ -206,6 +193,6 @@ void ObjectZombie::setZombieAppear(eng::Vec2 cell, eng::Vec2 screen) {
   timeStatus = 0;
   playAnimation(4, false);
   if (!skeletonZombie) return;
-  skeletonZombie->stopActionByTag(kMoveTag);
+  units::stopMove(skeletonZombie);  // it rises where the scene says, not where it was going
   skeletonZombie->setPosition(screen);
 }

@@ -59,6 +59,8 @@ class ObjectZombie : public eng::Sprite {
 
  protected:
   ObjectZombie() = default;
+  template <class T>
+  friend T* units::createInLayer(eng::Node* layer);
 
  private:
   /// The boss part of a start: banner, speed, size and hit points.

@@ -5,11 +5,28 @@
 #include "shell/skeleton_cache.h"
 
 namespace units {
+namespace {
+
+/// Tag of a body's one-cell move.
+constexpr int kMoveTag = 1;
+
+}  // namespace
+
+void startMove(eng::Node* body, float seconds, eng::Vec2 to) {
+  if (!body) return;
+  stopMove(body);
+  auto move = eng::MoveTo::create(seconds, to);
+  move->setTag(kMoveTag);
+  body->runAction(move);
+}
+
+void stopMove(eng::Node* body) {
+  if (body) body->stopActionByTag(kMoveTag);
+}
 
 std::shared_ptr<eng::SkeletonAnimation> skeletonFromFiles(const std::string& json,
                                                           const std::string& atlas,
-                                                          const std::string& animation,
-                                                          bool loop) {
+                                                          const std::string& animation, bool loop) {
   auto node = eng::SkeletonAnimation::createWithJsonFile(json, atlas, 1.0f);
   if (node->isValid()) {
     node->setSkin("default");
@@ -47,9 +64,8 @@ void showBossBanner(eng::Node* layer) {
 
 void showEndBanner(eng::Node* layer, const std::string& animation) {
   if (!layer) return;
-  auto banner =
-      skeletonFromFiles("spine/ui_end_game.json", "spine/group_ui_start_end.atlas", animation,
-                        false);
+  auto banner = skeletonFromFiles("spine/ui_end_game.json", "spine/group_ui_start_end.atlas",
+                                  animation, false);
   banner->setPosition(640, 384);
   layer->addChild(banner, 30);
 }

@@ -38,12 +38,28 @@ class LayerNode {
   std::weak_ptr<T> weak_;
 };
 
+/// Makes a unit (whose constructor may be protected), shows the placeholder picture on it and
+/// adds it to the battle layer, which owns it from then on. No layer, no unit.
+template <class T>
+T* createInLayer(eng::Node* layer) {
+  if (!layer) return nullptr;
+  std::shared_ptr<T> unit(new T());
+  unit->nodeParent = layer;
+  unit->setTexture("i.png");
+  layer->addChild(unit);
+  return unit.get();
+}
+
+/// Moves a unit's body to a point in a straight line in the given time, replacing a move that
+/// has not finished; stopMove ends such a move where it is.
+void startMove(eng::Node* body, float seconds, eng::Vec2 to);
+void stopMove(eng::Node* body);
+
 /// A skeleton loaded from its own files at scale 1, skin "default", slots at the set-up pose,
 /// an animation on track 0, posed once. Missing files give a node that draws nothing.
 std::shared_ptr<eng::SkeletonAnimation> skeletonFromFiles(const std::string& json,
                                                           const std::string& atlas,
-                                                          const std::string& animation,
-                                                          bool loop);
+                                                          const std::string& animation, bool loop);
 
 /// Runs fn on the node's own action list after a delay (frame time: it keeps running through
 /// the battle's pause, stops when the node leaves the scene).

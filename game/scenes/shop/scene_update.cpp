@@ -1,5 +1,12 @@
-/// @file scene_update.cpp The upgrade shop's tables and its title screen.
+/// @file scene_update.cpp The upgrade shop's tables, its set-up, its step and its input.
 #include "scenes/shop/scene_update.h"
+
+#include <algorithm>
+
+#include "eng/director.h"
+#include "eng/engine.h"
+#include "shell/control_data.h"
+#include "shell/store_keys.h"
 
 const std::array<const char*, 10> SceneUpdate::arrNameUpgrade{
     "Gunner",  "Blader",  "Tanker", "Bomber",      "Healer",
@@ -33,10 +40,69 @@ const std::array<const char*, 40> SceneUpdate::arrFileSpine{
 
 const std::array<int, 10> SceneUpdate::arrObjectLevelMax{35, 35, 35, 35, 35, 35, 35, 35, 35, 10};
 
+namespace {
+constexpr std::array<int, SceneUpdate::NUM_COST> kCostRow{
+    150, 250, 500, 800, 1200, 1700, 2400, 3200, 4100, 5100, 6500, 8000, 10000, 12000, 15000, 18000};
+constexpr std::array<int, SceneUpdate::NUM_COST> kCostCommander{
+    2000, 4000, 6000, 9000, 12000, 16000, 21000, 27000, 35000, 45000, 0, 0, 0, 0, 0, 0};
+// From level 15 on every level costs this entry; the table's last column is not used.
+constexpr int kCostLastEntry = 14;
+}  // namespace
+
+const std::array<std::array<int, SceneUpdate::NUM_COST>, SceneUpdate::NUM_ITEM>
+    SceneUpdate::arrCostUpgrade{kCostRow, kCostRow, kCostRow, kCostRow, kCostRow,
+                                kCostRow, kCostRow, kCostRow, kCostRow, kCostCommander};
+
+int SceneUpdate::costUpgrade(int item, int level) {
+  const int row = std::clamp(item, 0, NUM_ITEM - 1);
+  // The comparison is made before subtracting, so no stored level can overflow the index.
+  const int entry = level > kCostLastEntry ? kCostLastEntry : std::max(level, 1) - 1;
+  return arrCostUpgrade[static_cast<std::size_t>(row)][static_cast<std::size_t>(entry)];
+}
+
+std::int32_t SceneUpdate::levelOf(int item) {
+  return keys::read(keys::upgradeLevel(item));
+}
+
 std::shared_ptr<eng::Scene> SceneUpdate::createScene() {
   return shell::createLayerScene<SceneUpdate>();
 }
 
 void SceneUpdate::init() {
-  shell::addPlaceholderTitle(*this, "Upgrade");
+  scheduleOnce([this](float) { initStart(); }, START_DELAY, "initStart");
+  schedule([this](float dt) { updateStep(dt); }, STEP_INTERVAL, "updateStep");
+  auto& dispatcher = eng::Engine::get().director().getEventDispatcher();
+  auto keyListener = eng::KeyListener::create();
+  keyListener->onKeyReleased = [this](eng::KeyCode key) { onKeyReleased(key); };
+  dispatcher.addKeyListener(keyListener, this);
+  auto touch = eng::TouchListener::create();
+  touch->swallowTouches = true;
+  touch->onTouchBegan = [this](eng::Touch& t) { return onTouchBegan(t); };
+  touch->onTouchMoved = [](eng::Touch&) {};
+  touch->onTouchEnded = [](eng::Touch&) {};
+  dispatcher.addTouchListener(touch, this);
+}
+
+void SceneUpdate::initStart() {
+  isReadyUpdate = true;
+  initFrame();
+  initFileDesign();
+  initBuyCard();
+  initTutorial();
+}
+
+void SceneUpdate::updateStep(float dt) {
+  ControlData::timeShowAdd += dt;
+  updateTutorial(dt);
+}
+
+bool SceneUpdate::onTouchBegan(eng::Touch& touch) {
+  // The panel's packs are plain pictures, so the scene looks for them itself; the touch is
+  // never claimed, which leaves it to the buttons.
+  if (isReadyUpdate && panelBuyCard.isShown()) setTouchBegan(touch.getLocation());
+  return false;
+}
+
+void SceneUpdate::onKeyReleased(eng::KeyCode) {
+  if (!isTutorialUpdate) buttonBack(nullptr);
 }

@@ -15,7 +15,8 @@ namespace {
 constexpr int kLevels = 45;
 
 WaveScript level(int n) {
-  return parseWaveScript(testing::readDataFile("level" + std::to_string(n) + ".txt"), Mode::Campaign)
+  return parseWaveScript(testing::readDataFile("level" + std::to_string(n) + ".txt"),
+                         Mode::Campaign)
       .script;
 }
 
@@ -40,7 +41,8 @@ TEST(CampaignLevels, EveryLevelPlaysAsWritten) {
   for (int n = 1; n <= kLevels; ++n) {
     const std::string text = testing::readDataFile("level" + std::to_string(n) + ".txt");
     ASSERT_FALSE(text.empty()) << "level " << n << " is missing";
-    for (const std::string& p : checkWaveFile(text, Mode::Campaign)) ADD_FAILURE() << "level " << n << ": " << p;
+    for (const std::string& p : checkWaveFile(text, Mode::Campaign))
+      ADD_FAILURE() << "level " << n << ": " << p;
   }
 }
 

@@ -27,7 +27,8 @@ TEST(StageGenerator, CommittedStagesAreTheGeneratorsOutputAndPlayAsWritten) {
     const std::string committed = testing::readDataFile("dmode/d" + std::to_string(stage) + ".txt");
     // Run the levelgen_stages target after changing the generator.
     EXPECT_EQ(committed, formatWaveScript(generateStage(stage), Mode::Defence));
-    for (const std::string& problem : checkWaveFile(committed, Mode::Defence)) ADD_FAILURE() << problem;
+    for (const std::string& problem : checkWaveFile(committed, Mode::Defence))
+      ADD_FAILURE() << problem;
   }
 }
 

@@ -31,7 +31,8 @@ class WaveRulesBad : public ::testing::TestWithParam<BadCase> {};
 TEST_P(WaveRulesBad, ReportsTheFault) {
   const BadCase& c = GetParam();
   EXPECT_NE(joined(checkWaveFile(c.text, c.mode)).find(c.expected), std::string::npos)
-      << "text: " << c.text << "\ngot:\n" << joined(checkWaveFile(c.text, c.mode));
+      << "text: " << c.text << "\ngot:\n"
+      << joined(checkWaveFile(c.text, c.mode));
 }
 
 INSTANTIATE_TEST_SUITE_P(

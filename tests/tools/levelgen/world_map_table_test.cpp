@@ -25,12 +25,9 @@ struct Box {
 
 // Buttons and read-outs of the map screen (design units), with room for their pictures.
 const Box kObstacles[] = {
-    {"header strip", 0, 650, 1280, 768},
-    {"free-coins button", 520, 590, 720, 768},
-    {"daily reward", 100, 570, 320, 660},
-    {"upgrade button", 0, 0, 280, 200},
-    {"defence button", 1010, 0, 1280, 200},
-    {"left arrow", 0, 314, 90, 454},
+    {"header strip", 0, 650, 1280, 768},    {"free-coins button", 520, 590, 720, 768},
+    {"daily reward", 100, 570, 320, 660},   {"upgrade button", 0, 0, 280, 200},
+    {"defence button", 1010, 0, 1280, 200}, {"left arrow", 0, 314, 90, 454},
     {"right arrow", 1190, 314, 1280, 454},
 };
 
@@ -54,7 +51,8 @@ std::vector<int> readTokens() {
 std::vector<Icon> readTable() {
   const std::vector<int> values = readTokens();
   std::vector<Icon> icons;
-  for (std::size_t i = 0; i + 2 < values.size(); i += 3) icons.push_back({values[i + 1], values[i + 2]});
+  for (std::size_t i = 0; i + 2 < values.size(); i += 3)
+    icons.push_back({values[i + 1], values[i + 2]});
   return icons;
 }
 
@@ -76,7 +74,8 @@ TEST(WorldMapTable, UsedIconsSitOnScreenClearOfTheButtons) {
     const int top = c.y + (boss ? kBossTop : kIconHalf);
     EXPECT_TRUE(left >= 0 && right <= 1280 && bottom >= 0 && top <= 768) << "level " << level;
     for (const Box& b : kObstacles) {
-      EXPECT_FALSE(overlaps(b, left, bottom, right, top)) << "level " << level << " under the " << b.what;
+      EXPECT_FALSE(overlaps(b, left, bottom, right, top))
+          << "level " << level << " under the " << b.what;
     }
     // On the last page the end-of-campaign marker appears at (640, 200).
     if (level > 40) {

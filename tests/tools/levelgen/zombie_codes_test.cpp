@@ -7,8 +7,8 @@ namespace {
 
 TEST(ZombieCodes, OnlyTheCodesAScriptMayUse) {
   for (int code = -2; code <= 60; ++code) {
-    const bool expected = (code >= 0 && code <= 14) || code == 20 || (code >= 22 && code <= 34) ||
-                          code == 50;
+    const bool expected =
+        (code >= 0 && code <= 14) || code == 20 || (code >= 22 && code <= 34) || code == 50;
     EXPECT_EQ(isScriptCode(code), expected) << code;
   }
 }

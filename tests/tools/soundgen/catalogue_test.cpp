@@ -14,13 +14,32 @@ namespace soundgen {
 namespace {
 
 // Every sound the game asks for by name.
-const std::set<std::string> kGameFiles = {
-    "raw/bgm_menu.mp3", "raw/bgm_gp.mp3",  "raw/button.mp3",  "raw/call_boss.mp3",
-    "raw/call_soldier.mp3", "raw/explo_big.mp3", "raw/mission_complete.mp3",
-    "raw/mission_failed.mp3", "raw/s0.mp3", "raw/s1.mp3", "raw/s2.mp3", "raw/s3.mp3",
-    "raw/s5.mp3", "raw/s_cm_ap.mp3", "raw/upgrade.mp3", "raw/z0.mp3", "raw/z1.mp3",
-    "raw/z6.mp3", "raw/z10_11.mp3", "raw/z13.mp3", "raw/z15.mp3", "raw/z16.mp3",
-    "raw/z25.mp3", "raw/z34.mp3", "raw/z_die_15.mp3", "raw/z_die_16.mp3"};
+const std::set<std::string> kGameFiles = {"raw/bgm_menu.mp3",
+                                          "raw/bgm_gp.mp3",
+                                          "raw/button.mp3",
+                                          "raw/call_boss.mp3",
+                                          "raw/call_soldier.mp3",
+                                          "raw/explo_big.mp3",
+                                          "raw/mission_complete.mp3",
+                                          "raw/mission_failed.mp3",
+                                          "raw/s0.mp3",
+                                          "raw/s1.mp3",
+                                          "raw/s2.mp3",
+                                          "raw/s3.mp3",
+                                          "raw/s5.mp3",
+                                          "raw/s_cm_ap.mp3",
+                                          "raw/upgrade.mp3",
+                                          "raw/z0.mp3",
+                                          "raw/z1.mp3",
+                                          "raw/z6.mp3",
+                                          "raw/z10_11.mp3",
+                                          "raw/z13.mp3",
+                                          "raw/z15.mp3",
+                                          "raw/z16.mp3",
+                                          "raw/z25.mp3",
+                                          "raw/z34.mp3",
+                                          "raw/z_die_15.mp3",
+                                          "raw/z_die_16.mp3"};
 
 TEST(SoundCatalogue, ProvidesExactlyTheGamesFiles) {
   std::set<std::string> names;

@@ -25,7 +25,8 @@ TEST(LoopMix, ANoteRingingPastTheEndCarriesOnAtTheStart) {
   const float maxStep = amplitude * static_cast<float>(2.0 * std::numbers::pi * hz / kSampleRate);
   EXPECT_LE(std::fabs(out.left.front() - out.left.back()), maxStep * 1.01f);
   EXPECT_GT(std::fabs(out.left[toSamples(0.1)]), 0.0f) << "the tail is missing from the start";
-  EXPECT_EQ(out.left[toSamples(0.5)], 0.0f) << "nothing sounds between the wrapped tail and the note";
+  EXPECT_EQ(out.left[toSamples(0.5)], 0.0f)
+      << "nothing sounds between the wrapped tail and the note";
 }
 
 TEST(LoopMix, PanMovesANoteBetweenTheChannelsAtEqualPower) {

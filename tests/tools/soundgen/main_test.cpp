@@ -50,7 +50,8 @@ struct Loop {
 };
 
 TEST(GeneratedSounds, MusicLoopsDecodeToTheirExactLengthAndJoinSeamlessly) {
-  for (const Loop& loop : {Loop{"raw/bgm_menu.mp3", menuTiming}, Loop{"raw/bgm_gp.mp3", battleTiming}}) {
+  for (const Loop& loop :
+       {Loop{"raw/bgm_menu.mp3", menuTiming}, Loop{"raw/bgm_gp.mp3", battleTiming}}) {
     SCOPED_TRACE(loop.file);
     const testing::Decoded d = testing::decodeMp3(readAsset(loop.file));
     ASSERT_TRUE(d.ok);

@@ -28,8 +28,8 @@ inline Seam seamOf(const std::vector<float>& x) {
   std::vector<float> bends(n - 2);
   for (std::size_t i = 0; i + 1 < n; ++i) steps[i] = std::fabs(x[i + 1] - x[i]);
   for (std::size_t i = 0; i + 2 < n; ++i) bends[i] = std::fabs(x[i + 2] - 2 * x[i + 1] + x[i]);
-  return {std::fabs(x[0] - x[n - 1]), percentile99(steps), std::fabs(x[0] - 2 * x[n - 1] + x[n - 2]),
-          percentile99(bends)};
+  return {std::fabs(x[0] - x[n - 1]), percentile99(steps),
+          std::fabs(x[0] - 2 * x[n - 1] + x[n - 2]), percentile99(bends)};
 }
 
 }  // namespace soundgen::testing

@@ -52,8 +52,8 @@ void gunner(AtlasDef& atlas) {
   l.trim = hex(0x2f4f7a);
   l.gear = hex(0x3d5f86);
   l.headgear = Headgear::Helmet;
-  soldierBody(b, kTrooper, {.torso = -3, .armF = 78, .foreF = 72, .armB = 58, .foreB = 80}, l);
-  b.bone("gun", "torso", 4, 15);
+  soldierBody(b, kTrooper, {.torso = -3, .armF = 80, .foreF = 50, .armB = 62, .foreB = 62}, l);
+  b.bone("gun", "torso", 4, 13);
   b.part("rifle", "gun", {72, 18, rifle(), 10, 0});
   b.drawBefore("rifle", "arm_f");
   b.hiddenPart("flash", "gun", {24, 22, muzzleFlash(), 51, 1.5});
@@ -139,10 +139,8 @@ Painter towerShield(Rgb face, Rgb rim) {
     fillOutline(cr, rim, kInk, 1.8);
     blob(cr, {{-10, -21}, {0, -22.5}, {10, -21}, {11, 7}, {0, 23}, {-11, 7}});
     fillOutline(cr, face, kInk, 1.0);
-    box(cr, 0, 0, 5, 30, 1);
-    fillFlat(cr, rim);
-    box(cr, 0, -4, 18, 5, 1);
-    fillFlat(cr, rim);
+    star(cr, 0, -2, 9, 4, 5);
+    fillOutline(cr, rim, kInk, 1.0);
   };
 }
 

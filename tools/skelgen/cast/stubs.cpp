@@ -1,16 +1,16 @@
 #include "cast/cast.h"
 namespace skelgen {
 
-void addGeneral(AtlasDef&) {}
 
 
 
 
 
-void addBuildings(AtlasDef&) {}
-void addTurret(AtlasDef&) {}
-void addGate(AtlasDef&) {}
-void addSkull(AtlasDef&) {}
+
+
+
+
+
 void addStartBanners(AtlasDef&) {}
 void addEndBanners(AtlasDef&) {}
 void addHealAlly(AtlasDef&) {}

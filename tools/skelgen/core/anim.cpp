@@ -98,7 +98,9 @@ AnimBuilder& AnimBuilder::rgba(const std::string& slot,
                                const std::vector<std::pair<double, Color8>>& keys) {
   std::vector<ColorKey> v;
   for (auto [t, c] : keys) v.push_back({t, c, Curve::Linear});
-  merge(slotTl(slot).rgba, v);
+  SlotTimelines& tl = slotTl(slot);
+  tl.rgba.clear();
+  merge(tl.rgba, v);
   return *this;
 }
 

@@ -28,6 +28,8 @@ class AnimBuilder {
   /// Keys whose next segment holds still (the value jumps at the next key).
   AnimBuilder& steppedRotate(const std::string& bone,
                              const std::vector<std::pair<double, double>>& keys);
+  /// Colour keys replace any the slot had in this animation (so a slot can be singled out
+  /// after fadeAll).
   AnimBuilder& rgba(const std::string& slot, const std::vector<std::pair<double, Color8>>& keys);
   /// Opacity keys for a slot, keeping its set-up tint.
   AnimBuilder& alpha(const std::string& slot, const std::vector<std::pair<double, double>>& keys);

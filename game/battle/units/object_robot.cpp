@@ -1,0 +1,195 @@
+/// @file object_robot.cpp A soldier's start in a pool slot, its own timer, the orders the scene
+/// gives it, and how it takes hits and healing.
+#include "battle/units/object_robot.h"
+
+#include <algorithm>
+
+#include "audio/control_audio.h"
+#include "eng/actions.h"
+#include "shell/control_data.h"
+#include "shell/safe_math.h"
+#include "shell/skeleton_cache.h"
+
+namespace {
+
+constexpr int kBomber = 3;
+constexpr int kHealer = 4;
+
+constexpr std::size_t at(int kind) {
+  return static_cast<std::size_t>(std::clamp(kind, 0, ControlData::NUM_ROBOT - 1));
+}
+
+}  // namespace
+
+ObjectRobot* ObjectRobot::create(eng::Node* parent) {
+  return units::createInLayer<ObjectRobot>(parent);
+}
+
+ObjectRobot::~ObjectRobot() {
+  holdSkeleton_.remove();
+  holdBlood_.remove();
+  holdHeal_.remove();
+}
+
+void ObjectRobot::setRobotBegin(int kind, eng::Vec2 screen, eng::Vec2 cell) {
+  if (kind < 0 || kind >= ControlData::NUM_ROBOT) return;  // no such soldier: the slot stays
+  posMatrix = cell;
+  kindRobot = kind;
+  varStatus = 3;
+  isAttackHit = false;
+  isReorder = false;
+  isOnMatrix = true;
+  timeStatus = 0;
+  timeAttack = ControlData::arrRobotTimeAttack[at(kind)];
+  timeMove = ControlData::arrRobotTimeMove[at(kind)];
+  varBlood = varBloodMax = ControlData::arrRobotBlood[at(kind)];
+
+  varAnimation = 0;
+  auto body = SkeletonCache::createRobot(kind, 0, true);
+  body->setPosition(screen);
+  varZOrder = units::depthOfRobot(cell.y);
+  skeletonRobot = holdSkeleton_.attach(nodeParent, std::move(body), varZOrder);
+}
+
+void ObjectRobot::playAnimation(int index, bool loop) {
+  varAnimation = index;
+  if (!skeletonRobot) return;
+  skeletonRobot->setAnimation(
+      0, ControlData::arrRobotAnimation[at(kindRobot) * 4 + static_cast<std::size_t>(index)], loop);
+}
+
+void ObjectRobot::updateSchedule(float dt) {
+  timeStatus += dt;
+  switch (varStatus) {
+    case 0:
+      if (timeStatus > timeAttack) {
+        timeStatus -= timeAttack;
+        if (kindRobot == kBomber) {
+          // The bomber's blast is its end.
+          isOnMatrix = false;
+          varStatus = 2;
+          isAttackHit = true;
+        } else {
+          // The healer's pulse lands on its own timed action.
+          if (kindRobot != kHealer) isAttackHit = true;
+          varStatus = 3;
+        }
+      }
+      break;
+    case 1:
+      if (timeStatus > timeMove) {
+        varStatus = 3;
+        timeStatus -= timeMove;
+        if (isReorder) {
+          isReorder = false;
+          if (skeletonRobot && nodeParent) nodeParent->reorderChild(skeletonRobot, varZOrder);
+        }
+      }
+      break;
+    case 2:
+      if (timeStatus > 3.0) {
+        varStatus = 4;
+        timeStatus -= 3.0;
+      }
+      break;
+    default:
+      break;
+  }
+  updateEffects(dt);
+}
+
+void ObjectRobot::setDirector(eng::Vec2 cell, eng::Vec2 screen) {
+  timeStatus = 0;
+  posMatrix = cell;
+  varStatus = 1;
+  const int z = units::depthOfRobot(cell.y);
+  if (z != varZOrder) {
+    varZOrder = z;
+    isReorder = true;
+  }
+  if (varAnimation != 0) playAnimation(0, true);
+  units::startMove(skeletonRobot, timeMove, screen);
+}
+
+void ObjectRobot::setRobotAttack() {
+  ControlAudio::runSoundSoldier(kindRobot);
+  varStatus = 0;
+  timeStatus = 0;
+  if (kindRobot == kHealer) units::callAfter(*this, 3.03f, [this] { setDoctorAttack(); });
+  if (varAnimation != 1) playAnimation(1, kindRobot != kBomber);
+}
+
+void ObjectRobot::setRobotAttackAir() {
+  varStatus = 0;
+  timeStatus = 0;
+  if (varAnimation != 3) playAnimation(3, true);
+}
+
+void ObjectRobot::setDoctorAttack() {
+  if (varStatus == 0) isAttackHit = true;
+}
+
+void ObjectRobot::subDamage(int amount) {
+  if (varBlood <= 0) return;
+  if (amount < 0) {
+    if (varBlood < varBloodMax) {
+      varBlood = safe::satSub(varBlood, amount);
+      setAnimationAddBlood();
+    }
+    return;
+  }
+  if (kindRobot == kBomber) {
+    // Any hit sets the bomber off; it blasts when its attack time is over.
+    varBlood = 0;
+    setRobotAttack();
+    return;
+  }
+  varBlood = safe::satSub(varBlood, amount);
+  if (varBlood > 0) {
+    setBloodZombie();
+    return;
+  }
+  isOnMatrix = false;
+  varStatus = 2;
+  timeStatus = 0;
+  playAnimation(2, false);
+}
+
+eng::Vec2 ObjectRobot::bodyPosition() const {
+  return skeletonRobot ? skeletonRobot->getPosition() : getPosition();
+}
+
+void ObjectRobot::setBloodZombie() {
+  if (spriteBlood) return;
+  timeBloodEffect = 0;
+  auto splash = eng::Sprite::create("br.png");
+  splash->setPosition(bodyPosition() + eng::Vec2{0, 40});
+  splash->setScale(0.1f);
+  splash->runAction(
+      eng::Sequence::create({eng::ScaleTo::create(0.1f, 1.5f), eng::ScaleTo::create(0.1f, 0.01f)}));
+  spriteBlood = holdBlood_.attach(nodeParent, std::move(splash), varZOrder);
+}
+
+void ObjectRobot::setAnimationAddBlood() {
+  if (skeletonHeal) return;
+  auto heal = SkeletonCache::createEffect(SkeletonCache::RECORD_HEAL_ALLY, "heal_ally", true);
+  heal->setPosition(bodyPosition());
+  skeletonHeal = holdHeal_.attach(nodeParent, std::move(heal), varZOrder);
+  units::callAfter(*this, 1.0f, [this] { isRemoveHeal = true; });
+}
+
+void ObjectRobot::updateEffects(float dt) {
+  if (spriteBlood) {
+    timeBloodEffect += dt;
+    if (timeBloodEffect > 0.35) {
+      holdBlood_.remove();
+      spriteBlood = nullptr;
+      timeBloodEffect = 0;
+    }
+  }
+  if (isRemoveHeal) {
+    isRemoveHeal = false;
+    holdHeal_.remove();
+    skeletonHeal = nullptr;
+  }
+}

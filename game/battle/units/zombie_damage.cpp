@@ -1,0 +1,116 @@
+/// @file zombie_damage.cpp How a zombie takes hits and healing, dies, and shows it: the hit
+/// splash frames and the heal effect.
+#include <cstdio>
+
+#include "audio/control_audio.h"
+#include "battle/units/object_zombie.h"
+#include "shell/safe_math.h"
+#include "shell/skeleton_cache.h"
+
+namespace {
+
+/// Splash pictures "bl_0.png" .. "bl_3.png", one every 0.06 s.
+constexpr int kSplashFrames = 4;
+
+std::string splashFrame(int frame) {
+  char name[24];
+  std::snprintf(name, sizeof name, "bl_%d.png", frame);
+  return name;
+}
+
+}  // namespace
+
+bool ObjectZombie::subDamage(int amount) {
+  if (varBlood < 1) return false;
+  if (amount < 0) {
+    // Healing: no upper limit, but only for the wounded, and never for the flyer.
+    if (varBlood < varBloodMax && kindZombie != 5) {
+      varBlood = safe::satSub(varBlood, amount);
+      setAnimationAddBlood();
+    }
+    return true;
+  }
+  if (kindZombie == 2) {
+    setZombieAttack();  // any hit sets the bomber off
+    return true;
+  }
+  if (kindZombie == 12 && varAnimation == 0) return false;  // out of reach while flying on
+  if (kindZombie == 1) {
+    if (varAnimation == 3 || varAnimation == 4) return false;  // under ground
+    if (varBlood == 10000) {
+      // Its first hit sends it under ground with what is left of 200.
+      varBlood = 200;
+      varStatus = 7;
+      timeStatus = 0;
+      playAnimation(3, false);
+    }
+  }
+  varBlood = safe::satSub(varBlood, amount);
+  if (varBlood > 0) {
+    setBloodZombie();
+    return true;
+  }
+  startDying();
+  return true;
+}
+
+void ObjectZombie::startDying() {
+  if (kindZombie == 13 || kindZombie == 14) {
+    if (kindZombie == 13) {
+      isAttackHit = true;  // its last bomb
+      ControlAudio::runSoundBossMother2();
+    } else {
+      ControlAudio::runSoundBossChild2();
+    }
+    units::bounceLayer(nodeParent);
+  }
+  isOnMatrix = false;
+  varStatus = 2;
+  isDeadReward = true;
+  timeStatus = 0;
+  playAnimation(2, false);
+}
+
+eng::Vec2 ObjectZombie::bodyPosition() const {
+  return skeletonZombie ? skeletonZombie->getPosition() : getPosition();
+}
+
+void ObjectZombie::setBloodZombie() {
+  if (spriteBlood) return;
+  timeBloodEffect = 0;
+  auto splash = eng::Sprite::create(splashFrame(0));
+  splash->setTag(0);
+  const bool flyer = kindZombie == 5 || kindZombie == 12;
+  splash->setPosition(bodyPosition() + eng::Vec2{-10, flyer ? 170.0f : 40.0f});
+  spriteBlood = holdBlood_.attach(nodeParent, std::move(splash), varZOrder);
+}
+
+void ObjectZombie::setAnimationAddBlood() {
+  if (skeletonHeal) return;
+  auto heal = SkeletonCache::createEffect(SkeletonCache::RECORD_HEAL_ZOMBIE, "heal_zombie", true);
+  heal->setPosition(bodyPosition());
+  skeletonHeal = holdHeal_.attach(nodeParent, std::move(heal), varZOrder);
+  units::callAfter(*this, 1.5f, [this] { isRemoveHeal = true; });
+}
+
+void ObjectZombie::updateEffects(float dt) {
+  if (spriteBlood) {
+    timeBloodEffect += dt;
+    if (timeBloodEffect > 0.06) {
+      timeBloodEffect -= 0.06;
+      const int frame = spriteBlood->getTag() + 1;
+      if (frame >= kSplashFrames) {
+        holdBlood_.remove();
+        spriteBlood = nullptr;
+      } else {
+        spriteBlood->setTag(frame);
+        spriteBlood->setTexture(splashFrame(frame));
+      }
+    }
+  }
+  if (isRemoveHeal) {
+    isRemoveHeal = false;
+    holdHeal_.remove();
+    skeletonHeal = nullptr;
+  }
+}

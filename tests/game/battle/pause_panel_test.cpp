@@ -1,0 +1,161 @@
+// The pause panel: what it freezes, its buttons (and that they are dead while it is hidden),
+// replay, music, rate, download, exit and the back key.
+#include <gtest/gtest.h>
+
+#include "audio/control_audio.h"
+#include "battle/units/object_buy.h"
+#include "bridge/host_runtime.h"
+#include "scenes/load/scene_load.h"
+#include "scenes/map/scene_maps.h"
+#include "shell/control_data.h"
+#include "support/battle_ui_fixture.h"
+#include "support/fake_host.h"
+
+namespace {
+
+class PausePanelTest : public BattleUiFixture {
+ protected:
+  void TearDown() override {
+    HostRuntime::attach(nullptr);
+    BattleUiFixture::TearDown();
+  }
+};
+
+TEST_F(PausePanelTest, ThePanelFreezesEnergyBirthsAndTheGeneralsCharge) {
+  ScenePlay& battle = openBattle(0, 1);  // level 1: its first zombie comes at second 4
+  press(kPause);
+  ASSERT_TRUE(battle.layerPause->isVisible());
+  EXPECT_EQ(battle.layerPause->getPosition(), (eng::Vec2{0, 0}));
+  const float charge = battle.timeGeneral;
+  seconds(10);
+  EXPECT_EQ(battle.varEnergy, 150);
+  EXPECT_EQ(battle.timeGeneral, charge);
+  EXPECT_EQ(battle.varWaveSecond, 0);
+  EXPECT_EQ(zombies(), 0);
+
+  press(kClose);
+  EXPECT_FALSE(battle.layerPause->isVisible());
+  seconds(10);
+  EXPECT_GT(battle.varEnergy, 150);
+  EXPECT_GT(battle.timeGeneral, charge + 9);
+  EXPECT_GT(battle.varWaveSecond, 4);
+}
+
+TEST_F(PausePanelTest, PanelButtonsAreDeadWhileItIsHidden) {
+  ScenePlay& battle = quietBattle();
+  // Hidden, the panel lies 768 to the left: its exit and close buttons would be on screen.
+  for (const eng::Vec2 p : {kExit, kClose, kReplay, kMusic, eng::Vec2{kExit.x - 768, kExit.y},
+                            eng::Vec2{kClose.x - 768, kClose.y}}) {
+    press(p);
+  }
+  EXPECT_EQ(layer<ScenePlay>(), &battle);
+  EXPECT_TRUE(ControlAudio::isMusic);
+  EXPECT_FALSE(battle.layerPause->isVisible());
+}
+
+TEST_F(PausePanelTest, BackKeyOpensThePanelAndASecondOneLeavesItOpen) {
+  ScenePlay& battle = quietBattle();
+  pressBack();
+  EXPECT_TRUE(battle.layerPause->isVisible());
+  pressBack();
+  EXPECT_TRUE(battle.layerPause->isVisible());
+  press(kPause);
+  EXPECT_TRUE(battle.layerPause->isVisible());
+}
+
+TEST_F(PausePanelTest, PauseIsRefusedDuringTheTutorialAndOnceACastleFell) {
+  store().setBoolForKey("m6", true);
+  ScenePlay& tutorial = quietBattle();
+  ASSERT_TRUE(tutorial.isTutorialPlay);
+  pressBack();
+  press(kPause);
+  EXPECT_FALSE(tutorial.layerPause->isVisible());
+
+  press(buyButton(0));  // ends the tutorial
+  fellGate();
+  pressBack();
+  press(kPause);
+  EXPECT_FALSE(play().layerPause->isVisible());
+}
+
+TEST_F(PausePanelTest, ReplayRestartsEnergyGeneralAndLeaderButKeepsTheLevelAndTheSpending) {
+  store().setIntegerForKey("z", 2000);
+  ScenePlay& first = quietBattle();
+  press(buyButton(1));
+  press(kLeader);
+  press(kBuyEnergy);
+  first.timeGeneral = 60;
+  press(kGeneral);
+  ASSERT_EQ(first.varCostGeneral, 500);
+  ASSERT_TRUE(first.isSkillLeader);
+  const int coins = ControlData::varMoneyGame;
+  ASSERT_EQ(coins, 2000 - 600 - 100 - 300);
+
+  press(kPause);
+  runner().tap(kReplay);
+  runner().step(1);
+  ScenePlay* second = layer<ScenePlay>();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, &first);
+  EXPECT_EQ(store().getIntegerForKey("z", -1), coins);
+  for (int frames = 0; frames < 100 && second->isLoadGames; ++frames) runner().step(1);
+  EXPECT_EQ(second->varEnergy, 150);
+  EXPECT_EQ(second->varCostGeneral, 300);
+  EXPECT_EQ(second->labelCostGeneral->getString(), "300");
+  EXPECT_FALSE(second->isSkillLeader);
+  EXPECT_EQ(second->varDamagePercent, 1.0f);
+  EXPECT_EQ(second->itemBuyEnergy->getPosition(), (eng::Vec2{215, 190}));
+  EXPECT_EQ(second->timeGeneral, 0.0f);
+  EXPECT_EQ(store().getIntegerForKey("b", -1), kQuietLevel);
+  EXPECT_EQ(ControlData::varMoneyGame, coins);
+}
+
+TEST_F(PausePanelTest, MusicSwitchedOffStaysOffInTheNextBattle) {
+  ScenePlay& battle = quietBattle();
+  press(kPause);
+  press(kMusic);
+  EXPECT_FALSE(ControlAudio::isMusic);
+  EXPECT_FALSE(store().getBoolForKey("a", true));
+  EXPECT_EQ(battle.spriteAudio->getFileName(), "set/sa1.png");
+
+  press(kExit);
+  ASSERT_GT(stepUntil<SceneMaps>(200), 0);
+  runner().clearAudioCalls();
+  ScenePlay& next = enterBattle(0, kQuietLevel);
+  EXPECT_FALSE(ControlAudio::isMusic);
+  EXPECT_EQ(runner().audio().count("playMusic"), 0);
+  press(kPause);
+  EXPECT_EQ(next.spriteAudio->getFileName(), "set/sa1.png");
+  press(kMusic);
+  EXPECT_TRUE(ControlAudio::isMusic);
+  EXPECT_TRUE(store().getBoolForKey("a", false));
+  EXPECT_EQ(runner().audio().count("playMusic", "bgm_gp.mp3"), 1);
+}
+
+TEST_F(PausePanelTest, RateAndDownloadGoToTheHostAndKeepThePanelOpen) {
+  FakeHost host;
+  ScenePlay& battle = quietBattle();
+  HostRuntime::attach(&host);
+  press(kPause);
+  press(kRate);
+  press(kDownload);
+  EXPECT_EQ(host.calls["openRate"], 1);
+  EXPECT_EQ(host.calls["openDownload"], 1);
+  EXPECT_TRUE(battle.layerPause->isVisible());
+  EXPECT_EQ(layer<ScenePlay>(), &battle);
+}
+
+TEST_F(PausePanelTest, ExitStoresTheCoinsAndGoesBackThroughTheLoadingScene) {
+  store().setIntegerForKey("z", 900);
+  quietBattle();
+  press(kBuyEnergy);
+  press(kPause);
+  runner().tap(kExit);
+  EXPECT_EQ(store().getIntegerForKey("z", -1), 800);
+  ASSERT_NE(layer<SceneLoad>(), nullptr);
+  EXPECT_FALSE(SceneLoad::isClearMaps);
+  EXPECT_EQ(ControlData::varNumRate, 0);  // neither won nor lost
+  EXPECT_GT(stepUntil<SceneMaps>(200), 0);
+}
+
+}  // namespace
