@@ -17,6 +17,7 @@ packages=(
   libcairo2-dev libfreetype-dev libjpeg62-turbo-dev libmp3lame-dev fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-dev
+  openjdk-17-jdk-headless
   xvfb xauth imagemagick
 )
 

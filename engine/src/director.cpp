@@ -20,6 +20,7 @@ Director::~Director() {
   // Nodes released below may still ask for the director on their way out, so it stays the
   // instance until everything it holds is gone.
   if (running_ && running_->isRunning()) running_->onExit();
+  setOverlay(nullptr, nullptr);
   actions_.clear();
   scheduler_.clear();
   next_.reset();
@@ -69,6 +70,17 @@ void Director::runOnMainThread(std::function<void()> fn) {
   queue_.push_back(std::move(fn));
 }
 
+void Director::setOverlay(std::shared_ptr<Node> root, std::function<bool()> modal) {
+  if (overlay_) {
+    if (overlay_->isRunning()) overlay_->onExit();
+    cleanupTree(*overlay_);
+    overlayDispatcher_.removeListenersFor(overlay_.get());
+  }
+  overlay_ = std::move(root);
+  overlayModal_ = std::move(modal);
+  if (overlay_) overlay_->onEnter();
+}
+
 void Director::frame(const std::vector<InputEvent>& input, Renderer* renderer,
                      std::vector<DrawRecord>* records) {
   drew_ = false;
@@ -94,6 +106,10 @@ void Director::drawScene(Renderer& renderer, std::vector<DrawRecord>* records) {
     DrawContext ctx(renderer, view_.designToWindowTransform(), view_.getScaleX(), records);
     drawTree(*scene, ctx);
   }
+  if (const std::shared_ptr<Node> overlay = overlay_) {
+    DrawContext ctx(renderer, view_.designToWindowTransform(), view_.getScaleX(), records);
+    drawTree(*overlay, ctx);
+  }
   renderer.endFrame();
   drew_ = true;
 }
@@ -110,18 +126,26 @@ void Director::deliverQueued() {
 
 void Director::deliverInput(const std::vector<InputEvent>& input) {
   for (const InputEvent& e : input) {
+    // Asked again for every event: a touch may open or close the overlay.
+    const bool modal = overlay_ && overlayModal_ && overlayModal_();
+    EventDispatcher& target = modal ? overlayDispatcher_ : dispatcher_;
+    if (modal != overlayHadInput_) {
+      // A touch held down when input changed hands ends for its old owner.
+      (modal ? dispatcher_ : overlayDispatcher_).touchCancelled();
+      overlayHadInput_ = modal;
+    }
     switch (e.type) {
       case InputEvent::Type::TouchBegan:
-        dispatcher_.touchBegan(e.design);
+        target.touchBegan(e.design);
         break;
       case InputEvent::Type::TouchMoved:
-        dispatcher_.touchMoved(e.design);
+        target.touchMoved(e.design);
         break;
       case InputEvent::Type::TouchEnded:
-        dispatcher_.touchEnded(e.design);
+        target.touchEnded(e.design);
         break;
       case InputEvent::Type::BackKey:
-        dispatcher_.keyReleased(KeyCode::Back);
+        target.keyReleased(KeyCode::Back);
         break;
     }
   }

@@ -13,12 +13,13 @@ namespace eng {
 namespace {
 
 /// Drawing-order rank of every node that can receive events: reachable from the running scene
-/// (through visible nodes only, for touches). Later drawn = higher rank.
+/// or from the overlay (through visible nodes only, for touches). Later drawn = higher rank.
 class EligibleNodes {
  public:
   explicit EligibleNodes(bool visibleOnly) : visibleOnly_(visibleOnly) {
     const Director* d = Director::getInstance();
     if (Scene* scene = d ? d->getRunningScene() : nullptr) walk(*scene);
+    if (Node* overlay = d ? d->getOverlay() : nullptr) walk(*overlay);  // drawn last
   }
   /// -1 when the node must not receive events.
   long rank(const Node* n) const {

@@ -3,6 +3,7 @@
 
 #include "audio/control_audio.h"
 #include "bridge/host_runtime.h"
+#include "bridge/native_callbacks.h"
 #include "scenes/load/scene_load.h"
 #include "scenes/map/scene_maps.h"
 #include "shell/control_data.h"
@@ -35,4 +36,5 @@ void resetGameStatics() {
   SceneMaps::isNextMaps = false;
   SceneMaps::inTutorial = 0;
   HostRuntime::attach(nullptr);
+  bridge::resetCallbacks();
 }

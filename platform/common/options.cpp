@@ -83,6 +83,8 @@ class Parser {
       o.headless = flag();
     } else if (name_ == "--fullscreen") {
       o.fullscreen = flag();
+    } else if (name_ == "--gallery") {
+      o.gallery = flag();
     } else if (name_ == "--assets") {
       if (auto v = value()) o.assetDir = *v;
     } else if (name_ == "--store") {
@@ -156,6 +158,8 @@ std::string usage(const std::string& program) {
          "                       --quit-after-frames N)\n"
          "  --screenshot FILE    save the last frame as a PNG and exit (120 frames unless\n"
          "                       --frames is given)\n"
+         "  --gallery            show every skeleton's animations and every picture instead\n"
+         "                       of the game\n"
          "  --help               this text\n";
 }
 

@@ -22,6 +22,8 @@ struct Options {
   long frames = 0;
   /// Saves the last frame as a PNG and exits (--screenshot FILE); implies 120 frames if no count.
   std::string screenshot;
+  /// Shows the art gallery instead of the game (--gallery).
+  bool gallery = false;
 };
 
 struct ParseResult {

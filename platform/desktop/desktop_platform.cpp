@@ -75,6 +75,13 @@ void DesktopPlatform::pollEvents(std::vector<PlatformEvent>& out) {
   }
 }
 
+bool DesktopPlatform::openUrl(const std::string& url) {
+  // SDL starts the desktop's opener with the address as a single argument (no shell).
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  logf("desktop", "cannot open %s: %s", url.c_str(), SDL_GetError());
+  return false;
+}
+
 void DesktopPlatform::present() {
   if (!gate_.isOpen()) return;
   if (!screenshotPath_.empty()) {

@@ -36,6 +36,7 @@ class DesktopPlatform : public Platform {
   void pollEvents(std::vector<PlatformEvent>& out) override;
   /// Shows the frame unless drawing is off; saves it first when a screenshot was asked for.
   void present() override;
+  bool openUrl(const std::string& url) override;
 
   /// Off for frames that only catch up: they are computed but neither drawn nor shown.
   void setDrawing(bool on) { gate_.setOpen(on); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "eng/platform.h"
@@ -28,6 +29,12 @@ class HeadlessPlatform : public Platform {
   void pollEvents(std::vector<PlatformEvent>& out) override;
   void present() override { ++presented_; }
   bool recordsDraws() const override { return true; }
+  /// Records the address instead of opening it.
+  bool openUrl(const std::string& url) override {
+    openedUrls_.push_back(url);
+    return true;
+  }
+  const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
   /// Changes the drawable size; the engine hears of it as a resize in the next frame.
   void setWindowSize(Size pixels);
@@ -63,6 +70,7 @@ class HeadlessPlatform : public Platform {
   RecordingAudioDevice audio_;
   std::vector<Pending> queue_;
   std::uint64_t presented_ = 0;
+  std::vector<std::string> openedUrls_;
 };
 
 }  // namespace eng::headless

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "eng/clock.h"
@@ -62,6 +63,16 @@ class Director {
 
   /// Thread-safe: queues fn to run on the main thread at the start of the next frame.
   void runOnMainThread(std::function<void()> fn);
+  /// Whether the caller runs on the thread that created the director (the frame loop's).
+  bool isMainThread() const { return std::this_thread::get_id() == mainThread_; }
+
+  /// A tree drawn above every scene and kept across scene changes (a host's system overlay:
+  /// banners, dialogs, toasts). It runs (timers, actions) from the moment it is set. While
+  /// modal() answers true, touches and keys go only to getOverlayDispatcher() and the scene
+  /// gets none; otherwise the overlay takes no input. nullptr removes it.
+  void setOverlay(std::shared_ptr<Node> root, std::function<bool()> modal);
+  Node* getOverlay() const { return overlay_.get(); }
+  EventDispatcher& getOverlayDispatcher() { return overlayDispatcher_; }
 
   /// One frame: queued callbacks and the given input, then actions, steps, timers, scene
   /// replacement and drawing (when renderer is not null). Does nothing but deliver queued
@@ -98,6 +109,11 @@ class Director {
   bool drew_ = false;
   std::mutex queueMutex_;
   std::vector<std::function<void()>> queue_;
+  std::thread::id mainThread_ = std::this_thread::get_id();
+  std::shared_ptr<Node> overlay_;
+  std::function<bool()> overlayModal_;
+  EventDispatcher overlayDispatcher_;
+  bool overlayHadInput_ = false;
 };
 
 }  // namespace eng

@@ -41,6 +41,12 @@ class Platform {
   virtual void present() = 0;
   /// Whether drawn frames should be recorded as DrawRecords (the headless back end).
   virtual bool recordsDraws() const { return false; }
+  /// Opens a web address in the system browser; false when the back end cannot. The address
+  /// is handed over as one argument, never through a shell.
+  virtual bool openUrl(const std::string& url) {
+    (void)url;
+    return false;
+  }
 };
 
 }  // namespace eng
