@@ -1,14 +1,27 @@
 /// @file main.cpp The program's entry point: reads the options, creates the application object
-/// and runs it on the desktop back end, or on the headless one when asked (or when the program
-/// was built without a desktop).
+/// (the game, or the art gallery with --gallery) and runs it on the desktop back end, or on the
+/// headless one when asked (or when the program was built without a desktop).
 #include <cstdio>
 
+#include "bridge/desktop_host/desktop_host.h"
 #include "common/options.h"
+#include "gallery/gallery_app.h"
 #include "headless/headless_main.h"
 #include "shell/app_delegate.h"
 #ifdef TARVELMONT_HAVE_DESKTOP
 #include "desktop/desktop_main.h"
 #endif
+
+namespace {
+
+int run(eng::Application& app, const eng::platform::Options& options) {
+#ifdef TARVELMONT_HAVE_DESKTOP
+  if (!options.headless) return eng::platform::runDesktop(app, options);
+#endif
+  return eng::platform::runHeadless(app, options);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const eng::platform::ParseResult parsed =
@@ -17,17 +30,16 @@ int main(int argc, char** argv) {
     std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
     return parsed.exitCode;
   }
-  AppDelegate& app = startApplication();
-  int code = 0;
-#ifdef TARVELMONT_HAVE_DESKTOP
-  if (!parsed.options.headless) {
-    code = eng::platform::runDesktop(app, parsed.options);
-  } else {
-    code = eng::platform::runHeadless(app, parsed.options);
+  if (parsed.options.gallery) {
+    GalleryApp gallery;
+    return run(gallery, parsed.options);
   }
-#else
-  code = eng::platform::runHeadless(app, parsed.options);
-#endif
+  AppDelegate& app = startApplication();
+  // No phone activity here: the program carries its own host (banner, videos, store, pages).
+  DesktopHost host(HostSettings::fromEnvironment(parsed.options.offline));
+  HostRuntime::attach(&host);
+  const int code = run(app, parsed.options);
+  HostRuntime::attach(nullptr);
   AppOwner::release();
   return code;
 }

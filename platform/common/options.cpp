@@ -85,6 +85,8 @@ class Parser {
       o.fullscreen = flag();
     } else if (name_ == "--gallery") {
       o.gallery = flag();
+    } else if (name_ == "--offline") {
+      o.offline = flag();
     } else if (name_ == "--assets") {
       if (auto v = value()) o.assetDir = *v;
     } else if (name_ == "--store") {
@@ -160,6 +162,7 @@ std::string usage(const std::string& program) {
          "                       --frames is given)\n"
          "  --gallery            show every skeleton's animations and every picture instead\n"
          "                       of the game\n"
+         "  --offline            the host reports no connection (also TARVELMONT_OFFLINE=1)\n"
          "  --help               this text\n";
 }
 

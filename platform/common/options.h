@@ -24,6 +24,8 @@ struct Options {
   std::string screenshot;
   /// Shows the art gallery instead of the game (--gallery).
   bool gallery = false;
+  /// The desktop's host answers that there is no connection (--offline).
+  bool offline = false;
 };
 
 struct ParseResult {
