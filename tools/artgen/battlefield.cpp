@@ -13,31 +13,57 @@ namespace artgen {
 namespace {
 
 constexpr double kH = 768;
-double Y(double yUp) { return kH - yUp; }
+double Y(double yUp) {
+  return kH - yUp;
+}
 
 // The field: cells at x = 30 + 60 col + 10 row, y = 270 + 16 row; 21 columns, 6 rows.
 constexpr int kCols = 21, kRows = 6;
-double cellX(int c, int r) { return 30 + 60 * c + 10 * r; }
-double cellY(int r) { return 270 + 16 * r; }
+double cellX(int c, int r) {
+  return 30 + 60 * c + 10 * r;
+}
+double cellY(int r) {
+  return 270 + 16 * r;
+}
 
 struct Scene {
-  Rgb sky[4];          // top .. horizon
+  Rgb sky[4];  // top .. horizon
   Rgb mountainsLeft, mountainsRight, hillsLeft, hillsRight, treesLeft, treesRight;
   Rgb groundLeft, groundRight, fieldLeft, fieldRight, lip, foreground;
-  Rgb haze;            // the gate's glow on the right
+  Rgb haze;  // the gate's glow on the right
   bool night;
 };
 
 constexpr Scene kDusk{{hex(0x1b2a5a), hex(0x3c5290), hex(0xc98a7a), hex(0xf0b47c)},
-                      hex(0x8a7fa6), hex(0x6c4f80), hex(0x4e6e62), hex(0x4c3c56),
-                      hex(0x284638), hex(0x2c2030), hex(0x62803e), hex(0x5c4e56),
-                      hex(0x79964a), hex(0x6e6062), hex(0x4a3424), hex(0x221a1c),
-                      hex(0x9a50b8), false};
+                      hex(0x8a7fa6),
+                      hex(0x6c4f80),
+                      hex(0x4e6e62),
+                      hex(0x4c3c56),
+                      hex(0x284638),
+                      hex(0x2c2030),
+                      hex(0x62803e),
+                      hex(0x5c4e56),
+                      hex(0x79964a),
+                      hex(0x6e6062),
+                      hex(0x4a3424),
+                      hex(0x221a1c),
+                      hex(0x9a50b8),
+                      false};
 constexpr Scene kNight{{hex(0x050818), hex(0x0e1736), hex(0x1e2a56), hex(0x34406e)},
-                       hex(0x26335a), hex(0x2a2446), hex(0x1c2a3e), hex(0x221c32),
-                       hex(0x0e1820), hex(0x140e1a), hex(0x2c4038), hex(0x2e2836),
-                       hex(0x30483a), hex(0x3a3440), hex(0x2a2026), hex(0x0e0c12),
-                       hex(0x8a40c0), true};
+                       hex(0x26335a),
+                       hex(0x2a2446),
+                       hex(0x1c2a3e),
+                       hex(0x221c32),
+                       hex(0x0e1820),
+                       hex(0x140e1a),
+                       hex(0x2c4038),
+                       hex(0x2e2836),
+                       hex(0x30483a),
+                       hex(0x3a3440),
+                       hex(0x2a2026),
+                       hex(0x0e0c12),
+                       hex(0x8a40c0),
+                       true};
 
 void fillHorizontal(cairo_t* cr, double x0, double x1, Rgb left, Rgb right) {
   cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
@@ -166,7 +192,7 @@ void landscape(cairo_t* cr, const Scene& s) {
   }
   for (int i = 0; i < 26; ++i) {
     const double x = rng.range(0, 1280), y = rng.range(372, 466);
-    rock(cr, x, Y(y), rng.range(3, 7), mix(s.groundLeft, s.groundRight, x / 1280) );
+    rock(cr, x, Y(y), rng.range(3, 7), mix(s.groundLeft, s.groundRight, x / 1280));
   }
 }
 

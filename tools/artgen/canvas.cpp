@@ -5,7 +5,9 @@
 namespace artgen {
 
 Canvas::Canvas(int w, int h)
-    : w_(w), h_(h), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)),
+    : w_(w),
+      h_(h),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)),
       cr_(cairo_create(surface_)) {
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);

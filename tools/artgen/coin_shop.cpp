@@ -11,8 +11,7 @@ namespace {
 void sack(cairo_t* cr, double cx, double cy, double s) {
   cairo_new_path(cr);
   cairo_move_to(cr, cx - 0.14 * s, cy - 0.3 * s);
-  cairo_curve_to(cr, cx - 0.5 * s, cy - 0.1 * s, cx - 0.52 * s, cy + 0.42 * s, cx,
-                 cy + 0.42 * s);
+  cairo_curve_to(cr, cx - 0.5 * s, cy - 0.1 * s, cx - 0.52 * s, cy + 0.42 * s, cx, cy + 0.42 * s);
   cairo_curve_to(cr, cx + 0.52 * s, cy + 0.42 * s, cx + 0.5 * s, cy - 0.1 * s, cx + 0.14 * s,
                  cy - 0.3 * s);
   cairo_close_path(cr);
@@ -22,8 +21,7 @@ void sack(cairo_t* cr, double cx, double cy, double s) {
   inked(cr, Box{cx - 0.24 * s, cy - 0.46 * s, 0.48 * s, 0.16 * s}, hex(0xe0b878), hex(0x7a5428),
         2.5);
   pathRoundRect(cr, Box{cx - 0.18 * s, cy - 0.34 * s, 0.36 * s, 0.07 * s}, 0.03 * s);
-  inked(cr, Box{cx - 0.18 * s, cy - 0.34 * s, 0.36 * s, 0.07 * s}, hex(0xd8503a), hex(0x7a1a1a),
-        2);
+  inked(cr, Box{cx - 0.18 * s, cy - 0.34 * s, 0.36 * s, 0.07 * s}, hex(0xd8503a), hex(0x7a1a1a), 2);
   icon::coin(cr, cx, cy + 0.1 * s, 0.4 * s);
 }
 }  // namespace
@@ -51,7 +49,8 @@ void drawCoinShopFrame(cairo_t* cr, int w, int h, int) {
 
 void drawPriceTag(cairo_t* cr, int w, int h, int) {
   Box b{3, 3, w - 7.0, h - 8.0};
-  dropShadow(cr, [&] { pathRoundRect(cr, b, b.h / 2); }, 1.5, 2.5, 3, 0.45);
+  dropShadow(
+      cr, [&] { pathRoundRect(cr, b, b.h / 2); }, 1.5, 2.5, 3, 0.45);
   slot(cr, b, b.h / 2);
   goldTrim(cr, b, b.h / 2, 2);
 }

@@ -5,8 +5,8 @@
 
 namespace artgen {
 
-void drawCoinShopFrame(cairo_t* cr, int w, int h, int);    // "buycard/tbc.png"
-void drawPriceTag(cairo_t* cr, int w, int h, int);         // "buycard/tp.png"
-void drawCoinPack(cairo_t* cr, int w, int h, int pack);    // "buycard/tp%d.png", packs 0..3
+void drawCoinShopFrame(cairo_t* cr, int w, int h, int);  // "buycard/tbc.png"
+void drawPriceTag(cairo_t* cr, int w, int h, int);       // "buycard/tp.png"
+void drawCoinPack(cairo_t* cr, int w, int h, int pack);  // "buycard/tp%d.png", packs 0..3
 
 }  // namespace artgen

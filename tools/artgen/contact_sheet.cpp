@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "artgen/canvas.h"
+#include "artgen/generate.h"
 #include "artgen/image_io.h"
 #include "artgen/shapes.h"
 #include "artgen/text.h"
@@ -93,7 +94,8 @@ void drawItem(cairo_t* cr, const Placed& p) {
 std::string pageName(const std::string& out, int page) {
   if (page == 1) return out;
   const fs::path p(out);
-  return (p.parent_path() / (p.stem().string() + "-" + std::to_string(page) + p.extension().string()))
+  return (p.parent_path() /
+          (p.stem().string() + "-" + std::to_string(page) + p.extension().string()))
       .string();
 }
 
@@ -165,9 +167,11 @@ int writeContactSheets(const std::string& dir, const std::string& out, bool deut
     const auto pages = layout(items);
     for (std::size_t i = 0; i < pages.size(); ++i) {
       const std::string path = pageName(out, static_cast<int>(i) + 1);
-      if (writePage(pages[i], path, deuteranopia)) {
+      if (makeParentDir(path) && writePage(pages[i], path, deuteranopia)) {
         log << path << "\n";
         ++written;
+      } else {
+        log << "contact sheet: cannot write " << path << "\n";
       }
     }
   }

@@ -82,8 +82,8 @@ void drawPlaceholder(cairo_t*, int, int, int) {}
 void drawScanBand(cairo_t* cr, int w, int h, int) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
   const Rgb c = hex(0x9fe8ff);
-  const double stops[][2] = {{0, 0}, {0.3, 0.08}, {0.46, 0.3}, {0.5, 0.42}, {0.54, 0.3},
-                             {0.7, 0.08}, {1, 0}};
+  const double stops[][2] = {{0, 0},      {0.3, 0.08}, {0.46, 0.3}, {0.5, 0.42},
+                             {0.54, 0.3}, {0.7, 0.08}, {1, 0}};
   for (const auto& s : stops) cairo_pattern_add_color_stop_rgba(p, s[0], c.r, c.g, c.b, s[1]);
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_set_source(cr, p);
@@ -142,7 +142,8 @@ void drawPurchaseFlash(cairo_t* cr, int w, int h, int) {
 
 void drawWordPlate(cairo_t* cr, int w, int h, int) {
   Box b{6, 6, w - 12.0, h - 12.0};
-  dropShadow(cr, [&] { pathRoundRect(cr, b, b.h / 2); }, 2, 3, 4, 0.45);
+  dropShadow(
+      cr, [&] { pathRoundRect(cr, b, b.h / 2); }, 2, 3, 4, 0.45);
   pathRoundRect(cr, b, b.h / 2);
   fillV(cr, b.y, b.bottom(), hex(0x1e3a66), hex(0x0a142a));
   outline(cr, pal::kInk, 3);

@@ -12,10 +12,14 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kLine = 2.6;  // outline width in the 100-unit drawing space
 
-Box unit() { return Box{-50, -50, 100, 100}; }
+Box unit() {
+  return Box{-50, -50, 100, 100};
+}
 
 // Fill the current path lit from the top left and outline it (100-unit space).
-void ink(cairo_t* cr, Rgb light, Rgb dark) { inked(cr, unit(), light, dark, kLine); }
+void ink(cairo_t* cr, Rgb light, Rgb dark) {
+  inked(cr, unit(), light, dark, kLine);
+}
 
 void torso(cairo_t* cr, Rgb light, Rgb dark, double width = 1.0) {
   const double w = 44 * width;
@@ -94,8 +98,8 @@ void blader(cairo_t* cr) {
   ink(cr, pal::kSteelLight, pal::kSteel);
   face(cr, -8, false);
   // Spiky hair under an orange headband.
-  pathPolygon(cr, {-20, -14, -24, -30, -12, -24, -6, -40, 2, -27, 12, -38, 14, -24, 25, -28,
-                   20, -12});
+  pathPolygon(cr,
+              {-20, -14, -24, -30, -12, -24, -6, -40, 2, -27, 12, -38, 14, -24, 25, -28, 20, -12});
   ink(cr, hex(0x5a3a2a), hex(0x20120a));
   pathRoundRect(cr, Box{-21, -18, 42, 8}, 3);
   ink(cr, hex(0xffb457), hex(0xc0560e));
@@ -243,8 +247,8 @@ void zombieFace(cairo_t* cr, double y, double mouthW, bool mask) {
   cairo_new_path(cr);
   if (!mask) {
     const double w = mouthW;
-    pathPolygon(cr, {-w, y + 12, -w * 0.5, y + 10, 0, y + 12, w * 0.5, y + 10, w, y + 12,
-                     w * 0.7, y + 20, -w * 0.6, y + 21});
+    pathPolygon(cr, {-w, y + 12, -w * 0.5, y + 10, 0, y + 12, w * 0.5, y + 10, w, y + 12, w * 0.7,
+                     y + 20, -w * 0.6, y + 21});
     fillSolid(cr, hex(0x2a0a14));
     outline(cr, pal::kInk, 2);
     cairo_new_path(cr);
@@ -278,7 +282,9 @@ void headBlob(cairo_t* cr, double cy, double rx, double ry, Rgb skin) {
   ink(cr, lighter(skin, 0.22), darker(skin, 0.4));
 }
 
-void shoulders(cairo_t* cr, Rgb cloth) { torso(cr, cloth, darker(cloth, 0.5), 1.05); }
+void shoulders(cairo_t* cr, Rgb cloth) {
+  torso(cr, cloth, darker(cloth, 0.5), 1.05);
+}
 
 void bossBrute(cairo_t* cr) {
   // Axe over the shoulder.
@@ -306,24 +312,39 @@ void bossBrute(cairo_t* cr) {
   }
 }
 
-void bossRiot(cairo_t* cr) {
-  shoulders(cr, hex(0x4a5468));
-  headBlob(cr, -2, 26, 28, pal::kZombieGreyGreen);
-  zombieFace(cr, 4, 11, false);
+void bossShoveller(cairo_t* cr) {
+  // The gravedigger: straw hat, long shovel over the shoulder, blade up on the left.
   cairo_new_path(cr);
-  cairo_arc(cr, 0, -8, 29, kPi, 2 * kPi);
+  cairo_move_to(cr, 34, 46);
+  cairo_line_to(cr, -26, -22);
+  setRgb(cr, pal::kInk);
+  cairo_set_line_width(cr, 8.5);
+  cairo_stroke_preserve(cr);
+  setRgb(cr, hex(0x8a6a48));
+  cairo_set_line_width(cr, 4.5);
+  cairo_stroke(cr);
+  cairo_save(cr);
+  cairo_translate(cr, -29, -27);
+  cairo_rotate(cr, -0.85);
+  cairo_new_path(cr);
+  cairo_move_to(cr, -10, 5);
+  cairo_curve_to(cr, -11, -7, -6, -16, 0, -18);
+  cairo_curve_to(cr, 6, -16, 11, -7, 10, 5);
   cairo_close_path(cr);
-  ink(cr, hex(0x5e6a82), hex(0x1e2432));
-  pathRoundRect(cr, Box{-30, -14, 60, 7}, 3);
-  ink(cr, hex(0x7f8ca6), hex(0x2a3244));
-  // Shield edge across the bottom.
-  pathRoundRect(cr, Box{-46, 26, 58, 30}, 6);
-  ink(cr, hex(0x4a5670), hex(0x161c2a));
-  for (int i = 0; i < 3; ++i) {
-    cairo_rectangle(cr, -40 + i * 16, 34, 9, 5);
-    fillSolid(cr, hex(0xf2c23e));
-    cairo_new_path(cr);
-  }
+  ink(cr, hex(0xc4cad0), hex(0x5e646a));
+  cairo_restore(cr);
+  const Rgb skin = hex(0xa9a68c);
+  shoulders(cr, hex(0x6a5a78));
+  headBlob(cr, 2, 25, 27, skin);
+  zombieFace(cr, 6, 10, false);
+  // Hat: a wide brim and a low crown with a dark band.
+  pathEllipse(cr, 0, -18, 31, 7);
+  ink(cr, hex(0xd8c488), hex(0x8a7448));
+  pathPolygon(cr, {-18, -20, -14, -38, 14, -40, 18, -20});
+  ink(cr, hex(0xe0cc90), hex(0x96804e));
+  pathRoundRect(cr, Box{-17, -27, 34, 6}, 2);
+  fillSolid(cr, hex(0x6a4e58));
+  cairo_new_path(cr);
 }
 
 void bossLongArms(cairo_t* cr) {
@@ -504,9 +525,12 @@ void soldier(cairo_t* cr, Soldier kind, double cx, double cy, double s) {
 }
 
 void boss(cairo_t* cr, int variant, double cx, double cy, double s) {
-  static void (*const kDraw[])(cairo_t*) = {bossBrute,  bossRiot,   bossLongArms,
-                                            bossSpitter, bossDoctor, bossMother,
-                                            bossWraith, bossBombGiant, bossJuggernaut};
+  // The boss of each page's fifth level, as the campaign files have them: the gravedigger
+  // (level 5), the spitter (10), the axe brute (15), the doctor (20), the mother (25), the wraith
+  // (30), the long arms (35), the hammer heavy (40) and the bomb thrower (45).
+  static void (*const kDraw[])(cairo_t*) = {bossShoveller, bossSpitter,    bossBrute,
+                                            bossDoctor,    bossMother,     bossWraith,
+                                            bossLongArms,  bossJuggernaut, bossBombGiant};
   inUnitSpace(cr, cx, cy, s, kDraw[((variant % 9) + 9) % 9]);
 }
 

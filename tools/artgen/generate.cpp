@@ -11,13 +11,20 @@ bool isJpeg(const std::string& name) {
 }
 }  // namespace
 
+bool makeParentDir(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (parent.empty()) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(parent, ec);
+  return !ec;
+}
+
 bool writePicture(const Picture& picture, const std::string& dir) {
   const std::filesystem::path path = std::filesystem::path(dir) / picture.name;
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  if (ec) return false;
+  if (!makeParentDir(path.string())) return false;
   const auto canvas = render(picture);
-  return isJpeg(picture.name) ? canvas->saveJpeg(path.string(), 92) : canvas->savePng(path.string());
+  return isJpeg(picture.name) ? canvas->saveJpeg(path.string(), 92)
+                              : canvas->savePng(path.string());
 }
 
 int writeAll(const std::string& dir, std::ostream& log) {

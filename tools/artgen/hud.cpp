@@ -15,7 +15,8 @@ constexpr double kPi = 3.14159265358979323846;
 // A steel-and-gold ring; hollow rings leave the middle free for a button drawn under them.
 void medallion(cairo_t* cr, double cx, double cy, double outer, double inner, bool hollow,
                Rgb faceTop, Rgb faceBottom) {
-  dropShadow(cr, [&] { pathCircle(cr, cx, cy, outer); }, 2, 3, 3, 0.45);
+  dropShadow(
+      cr, [&] { pathCircle(cr, cx, cy, outer); }, 2, 3, 3, 0.45);
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, outer, 0, 2 * kPi);
   cairo_new_sub_path(cr);
@@ -103,7 +104,8 @@ void drawPauseButton(cairo_t* cr, int w, int h, int) {
 
 void drawAutoSwitch(cairo_t* cr, int w, int h, int on) {
   Box track{3, 7, w - 6.0, h - 14.0};
-  dropShadow(cr, [&] { pathRoundRect(cr, track, track.h / 2); }, 1.5, 2.5, 3, 0.45);
+  dropShadow(
+      cr, [&] { pathRoundRect(cr, track, track.h / 2); }, 1.5, 2.5, 3, 0.45);
   pathRoundRect(cr, track, track.h / 2);
   if (on) {
     fillV(cr, track.y, track.bottom(), pal::kAmberTop, pal::kAmberBottom);
@@ -121,7 +123,8 @@ void drawAutoSwitch(cairo_t* cr, int w, int h, int on) {
   }
   const double kx = on ? w - 22.0 : 22.0, ky = h / 2.0, kr = h / 2.0 - 4;
   if (on) glow(cr, kx, ky, kr * 1.7, hex(0xfff0a0), 0.7);
-  dropShadow(cr, [&] { pathCircle(cr, kx, ky, kr); }, 1, 2, 2, 0.5);
+  dropShadow(
+      cr, [&] { pathCircle(cr, kx, ky, kr); }, 1, 2, 2, 0.5);
   pathCircle(cr, kx, ky, kr);
   if (on) {
     fillLit(cr, Box{kx - kr, ky - kr, 2 * kr, 2 * kr}, pal::kWhite, hex(0xffd27a));
@@ -152,7 +155,9 @@ void drawBatteryIcon(cairo_t* cr, int w, int h, int) {
   icon::battery(cr, w / 2.0, h / 2.0, h - 2.0, 0.8);
 }
 
-void drawCoinIcon(cairo_t* cr, int w, int h, int) { icon::coin(cr, w / 2.0, h / 2.0, w - 4.0); }
+void drawCoinIcon(cairo_t* cr, int w, int h, int) {
+  icon::coin(cr, w / 2.0, h / 2.0, w - 4.0);
+}
 
 void drawBatteryBar(cairo_t* cr, int w, int h, int) {
   Box well{30, 4, w - 34.0, h - 8.0};

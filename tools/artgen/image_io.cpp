@@ -29,7 +29,9 @@ bool endsWith(const std::string& s, const char* suffix) {
   return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
 }
 
-bool isJpegName(const std::string& path) { return endsWith(path, ".jpg") || endsWith(path, ".jpeg"); }
+bool isJpegName(const std::string& path) {
+  return endsWith(path, ".jpg") || endsWith(path, ".jpeg");
+}
 
 // Rows of packed RGB from a premultiplied ARGB surface, composited over black.
 void surfaceRowToRgb(const unsigned char* src, int w, unsigned char* dst) {
@@ -41,8 +43,7 @@ void surfaceRowToRgb(const unsigned char* src, int w, unsigned char* dst) {
   }
 }
 
-bool writeJpegFile(std::FILE* file, cairo_surface_t* surface, int quality,
-                   unsigned char* row) {
+bool writeJpegFile(std::FILE* file, cairo_surface_t* surface, int quality, unsigned char* row) {
   jpeg_compress_struct info;
   JpegError err;
   info.err = jpeg_std_error(&err.mgr);

@@ -27,9 +27,9 @@ struct IconLook {
   Rgb ringLight, ringDark, discTop, discBottom;
 };
 constexpr IconLook kIconLooks[] = {
-    {pal::kGoldLight, pal::kGoldDark, hex(0x2c5aa8), hex(0x0e1c40)},       // played
-    {hex(0xeaffff), hex(0x18a0d8), hex(0x3a7ee0), hex(0x10285a)},          // current
-    {pal::kStoneLight, pal::kStoneDark, hex(0x454856), hex(0x1c1e26)},     // locked
+    {pal::kGoldLight, pal::kGoldDark, hex(0x2c5aa8), hex(0x0e1c40)},    // played
+    {hex(0xeaffff), hex(0x18a0d8), hex(0x3a7ee0), hex(0x10285a)},       // current
+    {pal::kStoneLight, pal::kStoneDark, hex(0x454856), hex(0x1c1e26)},  // locked
 };
 
 // Curved horns and a ring of spikes: the boss slot is told apart by shape.
@@ -45,10 +45,8 @@ void bossCrown(cairo_t* cr, double cx, double cy, const IconLook& look) {
   for (int side = -1; side <= 1; side += 2) {
     cairo_new_path(cr);
     cairo_move_to(cr, cx + side * 14, cy - 34);
-    cairo_curve_to(cr, cx + side * 24, cy - 44, cx + side * 34, cy - 44, cx + side * 40,
-                   cy - 49);
-    cairo_curve_to(cr, cx + side * 36, cy - 38, cx + side * 30, cy - 32, cx + side * 26,
-                   cy - 28);
+    cairo_curve_to(cr, cx + side * 24, cy - 44, cx + side * 34, cy - 44, cx + side * 40, cy - 49);
+    cairo_curve_to(cr, cx + side * 36, cy - 38, cx + side * 30, cy - 32, cx + side * 26, cy - 28);
     cairo_close_path(cr);
     inked(cr, Box{cx - 40, cy - 49, 80, 30}, pal::kZombieBone, hex(0x8a7a5a), 2);
   }
@@ -166,7 +164,8 @@ void drawLevelIcon(cairo_t* cr, int w, int h, int variant) {
 
 void drawBossPortrait(cairo_t* cr, int w, int h, int page) {
   const double cx = w / 2.0, cy = h / 2.0, r = w / 2.0 - 3;
-  dropShadow(cr, [&] { pathCircle(cr, cx, cy, r); }, 2, 3, 3, 0.5);
+  dropShadow(
+      cr, [&] { pathCircle(cr, cx, cy, r); }, 2, 3, 3, 0.5);
   cairo_save(cr);
   pathCircle(cr, cx, cy, r - 5);
   fillRadial(cr, cx, cy - 10, r, hex(0x8a4ac0), hex(0x1a0c2a));
@@ -182,7 +181,9 @@ void drawBossPortrait(cairo_t* cr, int w, int h, int page) {
   gloss(cr, cy - r, cy - r * 0.2, 0.2);
 }
 
-void drawUnknownBoss(cairo_t* cr, int w, int h, int) { drawBossPortrait(cr, w, h, -1); }
+void drawUnknownBoss(cairo_t* cr, int w, int h, int) {
+  drawBossPortrait(cr, w, h, -1);
+}
 
 void drawCursor(cairo_t* cr, int w, int h, int) {
   // A gold marker pointing down at the level; symmetric, because it spins about its axis.
@@ -264,8 +265,8 @@ void drawLevelPanel(cairo_t* cr, int w, int h, int) {
   Box banner{64, 24, w - 128.0, 54};
   for (int side = -1; side <= 1; side += 2) {
     const double x = side < 0 ? banner.x : banner.right();
-    pathPolygon(cr, {x, banner.y + 10, x + side * 30, banner.y + 14, x + side * 20,
-                     banner.cy() + 4, x + side * 30, banner.bottom() + 6, x, banner.bottom() - 4});
+    pathPolygon(cr, {x, banner.y + 10, x + side * 30, banner.y + 14, x + side * 20, banner.cy() + 4,
+                     x + side * 30, banner.bottom() + 6, x, banner.bottom() - 4});
     inked(cr, Box{x - 30, banner.y, 60, banner.h}, hex(0xc8324a), hex(0x5a0e1e), 2.5);
   }
   slot(cr, banner, 14);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "artgen/canvas.h"
+#include "artgen/generate.h"
 #include "artgen/image_io.h"
 #include "artgen/shapes.h"
 #include "artgen/text.h"
@@ -45,8 +46,11 @@ struct Screen {
   std::vector<Item> items;
 };
 
-Rgb rgb(int r, int g, int b) { return Rgb{r / 255.0, g / 255.0, b / 255.0}; }
-const Rgb kCyanLabel = rgb(99, 255, 253), kSkyLabel = rgb(79, 188, 255), kGreenLabel = rgb(138, 255, 0);
+Rgb rgb(int r, int g, int b) {
+  return Rgb{r / 255.0, g / 255.0, b / 255.0};
+}
+const Rgb kCyanLabel = rgb(99, 255, 253), kSkyLabel = rgb(79, 188, 255),
+          kGreenLabel = rgb(138, 255, 0);
 
 class Composer {
  public:
@@ -150,7 +154,9 @@ class Composer {
   std::map<std::string, cairo_surface_t*> cache_;
 };
 
-Pic pic(std::string file, double x, double y) { return Pic{std::move(file), x, y}; }
+Pic pic(std::string file, double x, double y) {
+  return Pic{std::move(file), x, y};
+}
 Pic scaled(std::string file, double x, double y, double s) {
   Pic p{std::move(file), x, y};
   p.sx = p.sy = s;
@@ -322,8 +328,8 @@ std::vector<Screen> screens() {
     Screen s{"coins", {scaled("map.jpg", 640, 384, 2), Dim{160 / 255.0}}};
     s.items.push_back(pic("buycard/tbc.png", 640, 384));
     s.items.push_back(text("BUY CREDITS", 640, 560, 30, kSkyLabel));
-    s.items.push_back(text("Purchase additional credits to upgrade your ally", 640, 520, 24,
-                           kCyanLabel));
+    s.items.push_back(
+        text("Purchase additional credits to upgrade your ally", 640, 520, 24, kCyanLabel));
     s.items.push_back(pic("buycard/bc01.png", 1000, 560));
     const char* coins[] = {"5000", "25000", "100000", "500000"};
     const char* prices[] = {"$0.99", "$4.99", "$14.99", "$59.99"};
@@ -420,9 +426,11 @@ int writeMockups(const std::string& assetDir, const std::string& outPrefix, std:
     cairo_paint(canvas.cr());
     for (const Item& item : screen.items) composer.draw(canvas.cr(), item);
     const std::string path = outPrefix + screen.name + ".png";
-    if (canvas.savePng(path)) {
+    if (makeParentDir(path) && canvas.savePng(path)) {
       log << path << "\n";
       ++written;
+    } else {
+      log << "mockups: cannot write " << path << "\n";
     }
   }
   return written;

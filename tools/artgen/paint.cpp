@@ -9,7 +9,9 @@
 namespace artgen {
 
 namespace {
-double smooth(double t) { return t * t * (3 - 2 * t); }
+double smooth(double t) {
+  return t * t * (3 - 2 * t);
+}
 
 std::uint32_t hash(std::uint32_t x) {
   x ^= x >> 16;

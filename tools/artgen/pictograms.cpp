@@ -10,14 +10,16 @@ namespace artgen::icon {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
-Box around(double cx, double cy, double s) { return Box{cx - s / 2, cy - s / 2, s, s}; }
+Box around(double cx, double cy, double s) {
+  return Box{cx - s / 2, cy - s / 2, s, s};
+}
 
 // A plus-shaped path with arms of the given width (fractions of s).
 void pathPlus(cairo_t* cr, double cx, double cy, double s, double arm) {
   const double a = arm * s / 2, e = s / 2;
-  pathPolygon(cr, {cx - a, cy - e, cx + a, cy - e, cx + a, cy - a, cx + e, cy - a, cx + e, cy + a,
-                   cx + a, cy + a, cx + a, cy + e, cx - a, cy + e, cx - a, cy + a, cx - e, cy + a,
-                   cx - e, cy - a, cx - a, cy - a});
+  pathPolygon(cr, {cx - a, cy - e, cx + a, cy - e, cx + a, cy - a, cx + e, cy - a,
+                   cx + e, cy + a, cx + a, cy + a, cx + a, cy + e, cx - a, cy + e,
+                   cx - a, cy + a, cx - e, cy + a, cx - e, cy - a, cx - a, cy - a});
 }
 
 // A line drawn as a dark outline with a coloured core.
@@ -57,7 +59,8 @@ void coinSide(cairo_t* cr, double cx, double cy, double rx) {
 
 void coin(cairo_t* cr, double cx, double cy, double s) {
   const double r = s / 2;
-  dropShadow(cr, [&] { pathCircle(cr, cx, cy, r); }, 1, 1.5, 1.5, 0.35);
+  dropShadow(
+      cr, [&] { pathCircle(cr, cx, cy, r); }, 1, 1.5, 1.5, 0.35);
   pathCircle(cr, cx, cy, r);
   fillLit(cr, around(cx, cy, s), pal::kGoldLight, pal::kGoldDark);
   outline(cr, pal::kInk, std::max(1.5, s * 0.06));
@@ -140,8 +143,8 @@ void sword(cairo_t* cr, double cx, double cy, double s, double angleDeg) {
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, angleDeg * kPi / 180);
   const double lw = std::max(1.3, s * 0.045);
-  pathPolygon(cr, {-0.075 * s, 0.22 * s, -0.075 * s, -0.36 * s, 0, -0.5 * s, 0.075 * s,
-                   -0.36 * s, 0.075 * s, 0.22 * s});
+  pathPolygon(cr, {-0.075 * s, 0.22 * s, -0.075 * s, -0.36 * s, 0, -0.5 * s, 0.075 * s, -0.36 * s,
+                   0.075 * s, 0.22 * s});
   fillLit(cr, around(0, 0, s), pal::kWhite, pal::kSteel);
   outline(cr, pal::kInk, lw);
   cairo_new_path(cr);
@@ -179,10 +182,10 @@ void note(cairo_t* cr, double cx, double cy, double s, bool muted) {
     cairo_restore(cr);
   };
   // Stems and beam as one outlined shape, then the heads.
-  pathPolygon(cr, {cx - 0.1 * s, cy + 0.28 * s, cx - 0.1 * s, cy - 0.3 * s, cx + 0.34 * s,
-                   cy - 0.42 * s, cx + 0.34 * s, cy + 0.16 * s, cx + 0.26 * s, cy + 0.16 * s,
-                   cx + 0.26 * s, cy - 0.22 * s, cx - 0.02 * s, cy - 0.14 * s, cx - 0.02 * s,
-                   cy + 0.28 * s});
+  pathPolygon(
+      cr, {cx - 0.1 * s, cy + 0.28 * s, cx - 0.1 * s, cy - 0.3 * s, cx + 0.34 * s, cy - 0.42 * s,
+           cx + 0.34 * s, cy + 0.16 * s, cx + 0.26 * s, cy + 0.16 * s, cx + 0.26 * s, cy - 0.22 * s,
+           cx - 0.02 * s, cy - 0.14 * s, cx - 0.02 * s, cy + 0.28 * s});
   inked(cr, around(cx, cy, s), pal::kWhite, pal::kSteelLight, lw);
   head(-0.22, 0.3);
   inked(cr, around(cx, cy, s), pal::kWhite, pal::kSteelLight, lw);
@@ -260,8 +263,7 @@ namespace {
 void pathShield(cairo_t* cr, double cx, double cy, double s) {
   cairo_new_path(cr);
   cairo_move_to(cr, cx - 0.4 * s, cy - 0.4 * s);
-  cairo_curve_to(cr, cx - 0.15 * s, cy - 0.36 * s, cx - 0.05 * s, cy - 0.46 * s, cx,
-                 cy - 0.5 * s);
+  cairo_curve_to(cr, cx - 0.15 * s, cy - 0.36 * s, cx - 0.05 * s, cy - 0.46 * s, cx, cy - 0.5 * s);
   cairo_curve_to(cr, cx + 0.05 * s, cy - 0.46 * s, cx + 0.15 * s, cy - 0.36 * s, cx + 0.4 * s,
                  cy - 0.4 * s);
   cairo_line_to(cr, cx + 0.4 * s, cy - 0.02 * s);
@@ -291,8 +293,8 @@ void chest(cairo_t* cr, double cx, double cy, double s, bool open) {
     glow(cr, cx, cy - 0.1 * s, 0.6 * s, hex(0xffe27a), 0.8);
     // The lid thrown back shows its dark inside, rimmed with gold.
     Box lid{cx - 0.52 * s, cy - 0.5 * s, 1.04 * s, 0.4 * s};
-    pathPolygon(cr, {cx - 0.46 * s, cy - 0.1 * s, lid.x, lid.y, lid.right(), lid.y,
-                     cx + 0.46 * s, cy - 0.1 * s});
+    pathPolygon(cr, {cx - 0.46 * s, cy - 0.1 * s, lid.x, lid.y, lid.right(), lid.y, cx + 0.46 * s,
+                     cy - 0.1 * s});
     inked(cr, lid, darker(wood, 0.45), darker(woodDark, 0.4), lw);
     pathPolygon(cr, {cx - 0.42 * s, cy - 0.14 * s, lid.x + 0.07 * s, lid.y + 0.05 * s,
                      lid.right() - 0.07 * s, lid.y + 0.05 * s, cx + 0.42 * s, cy - 0.14 * s});
@@ -333,8 +335,8 @@ void replay(cairo_t* cr, double cx, double cy, double s) {
   cairo_arc(cr, cx, cy, 0.3 * s, -0.2 * kPi, 1.35 * kPi);
   inkedLine(cr, 0.13 * s, pal::kWhite);
   const double a = -0.2 * kPi, x = cx + 0.3 * s * std::cos(a), y = cy + 0.3 * s * std::sin(a);
-  pathPolygon(cr, {x - 0.2 * s, y - 0.08 * s, x + 0.14 * s, y - 0.16 * s, x + 0.08 * s,
-                   y + 0.2 * s});
+  pathPolygon(cr,
+              {x - 0.2 * s, y - 0.08 * s, x + 0.14 * s, y - 0.16 * s, x + 0.08 * s, y + 0.2 * s});
   inked(cr, around(x, y, 0.3 * s), pal::kWhite, pal::kSteelLight, std::max(1.5, s * 0.05));
 }
 

@@ -13,14 +13,15 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // The header tint of each soldier card, one family per kind.
-constexpr Rgb kCardTint[] = {pal::kSoldierBlue, pal::kSoldierOrange, hex(0xa8b8d0),
-                             hex(0xa8382a), hex(0x3fc8c8)};
+constexpr Rgb kCardTint[] = {pal::kSoldierBlue, pal::kSoldierOrange, hex(0xa8b8d0), hex(0xa8382a),
+                             hex(0x3fc8c8)};
 
 // A round medallion button with a portrait or emblem clipped inside its face.
 template <typename F>
 void medallionButton(cairo_t* cr, int w, int h, Rgb faceTop, Rgb faceBottom, F face) {
   const double cx = w / 2.0, cy = h / 2.0, r = w / 2.0 - 3;
-  dropShadow(cr, [&] { pathCircle(cr, cx, cy, r); }, 2, 3, 3, 0.5);
+  dropShadow(
+      cr, [&] { pathCircle(cr, cx, cy, r); }, 2, 3, 3, 0.5);
   pathCircle(cr, cx, cy, r);
   fillLit(cr, Box{cx - r, cy - r, 2 * r, 2 * r}, pal::kGoldLight, pal::kGoldDark);
   outline(cr, pal::kInk, 3);

@@ -5,7 +5,7 @@
 
 namespace artgen {
 
-void drawRatePrompt(cairo_t* cr, int w, int h, int);   // "rate/popup_rate.png"
-void drawRateButton(cairo_t* cr, int w, int h, int);   // "rate/button_rate.png"
+void drawRatePrompt(cairo_t* cr, int w, int h, int);  // "rate/popup_rate.png"
+void drawRateButton(cairo_t* cr, int w, int h, int);  // "rate/button_rate.png"
 
 }  // namespace artgen

@@ -16,8 +16,8 @@ constexpr double kPi = 3.14159265358979323846;
 void ribbon(cairo_t* cr, Box b, Rgb light, Rgb dark) {
   for (int side = -1; side <= 1; side += 2) {
     const double x = side < 0 ? b.x + 10 : b.right() - 10;
-    pathPolygon(cr, {x, b.y + 8, x + side * 40, b.y + 12, x + side * 26, b.cy() + 4,
-                     x + side * 40, b.bottom() + 8, x, b.bottom()});
+    pathPolygon(cr, {x, b.y + 8, x + side * 40, b.y + 12, x + side * 26, b.cy() + 4, x + side * 40,
+                     b.bottom() + 8, x, b.bottom()});
     inked(cr, Box{x - 40, b.y, 80, b.h}, darker(light, 0.2), darker(dark, 0.3), 2.5);
   }
   pathRoundRect(cr, b, 10);

@@ -23,7 +23,8 @@ double smoothstep(double a, double b, double x) {
   return t * t * (3 - 2 * t);
 }
 
-void verticalSky(cairo_t* cr, double w, double h, std::initializer_list<std::pair<double, Rgb>> stops) {
+void verticalSky(cairo_t* cr, double w, double h,
+                 std::initializer_list<std::pair<double, Rgb>> stops) {
   cairo_rectangle(cr, 0, 0, w, h);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
   for (const auto& [t, c] : stops) cairo_pattern_add_color_stop_rgb(p, t, c.r, c.g, c.b);
@@ -120,8 +121,11 @@ void horde(cairo_t* cr, Rgb body, Rng& rng) {
 
 void drawLoadingSplash(cairo_t* cr, int w, int h, int) {
   verticalSky(cr, w, h,
-              {{0, hex(0x0c1432)}, {0.32, hex(0x35285a)}, {0.6, hex(0xd8684a)},
-               {0.72, hex(0xffb060)}, {1, hex(0xffb060)}});
+              {{0, hex(0x0c1432)},
+               {0.32, hex(0x35285a)},
+               {0.6, hex(0xd8684a)},
+               {0.72, hex(0xffb060)},
+               {1, hex(0xffb060)}});
   glow(cr, 640, 540, 480, hex(0xffc880), 0.6);
   pathCircle(cr, 640, 545, 95);
   fillSolid(cr, hex(0xfff0c0));
@@ -177,8 +181,8 @@ void mountainGlyph(cairo_t* cr, const Stamp& m) {
   pathPolygon(cr, {x - s, y, x - s * 0.1, y - s * 1.15, x + s * 0.05, y});
   fillSolid(cr, rockLight);
   cairo_new_path(cr);
-  pathPolygon(cr, {x - s * 0.42, y - s * 0.68, x - s * 0.1, y - s * 1.15, x + s * 0.32,
-                   y - s * 0.7, x + s * 0.08, y - s * 0.78, x - s * 0.16, y - s * 0.6});
+  pathPolygon(cr, {x - s * 0.42, y - s * 0.68, x - s * 0.1, y - s * 1.15, x + s * 0.32, y - s * 0.7,
+                   x + s * 0.08, y - s * 0.78, x - s * 0.16, y - s * 0.6});
   fillSolid(cr, hex(0xf4f2ee));
   cairo_new_path(cr);
   pathPolygon(cr, {x - s, y, x - s * 0.1, y - s * 1.15, x + s, y});
@@ -224,28 +228,42 @@ void drawWorldMap(cairo_t* cr, int w, int h, int) {
     return smoothstep(0.45, 0.85, x / double(w) + (blight.at(x / 70.0, y / 70.0) - 0.5) * 0.3);
   };
   const Rgb seaDeep = hex(0x0c2444), seaShallow = hex(0x2c7098), sand = hex(0xd8c28c);
-  auto byte = [](double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
+  auto byte = [](double v) {
+    return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5);
+  };
+  auto colourAt = [&](double x, double y) {
+    const double e = land(x, y);
+    const double t = blightAt(x, y);
+    const double d = detail.fbm(x / 9.0, y / 9.0, 2) - 0.5;
+    Rgb c;
+    if (e < 0.5) {
+      c = mix(seaDeep, seaShallow, smoothstep(0.3, 0.5, e));
+      if (e > 0.485) c = mix(c, hex(0xbfe8f0), 0.45);
+    } else {
+      const double shade = std::clamp(1 + (land(x - 1.5, y - 1.5) - e) * -10.0, 0.7, 1.3);
+      const Rgb low = mix(hex(0x76a64a), hex(0x74687a), t);
+      const Rgb mid = mix(hex(0x4f7e3c), hex(0x54465e), t);
+      const Rgb high = mix(hex(0x9a8a62), hex(0x6e5e66), t);
+      c = e < 0.515 ? sand : mix(low, mid, smoothstep(0.52, 0.64, e));
+      if (e > 0.64) c = mix(c, high, smoothstep(0.64, 0.74, e));
+      c = lighter(c, d * 0.12 + (height.fbm(x / 35.0, y / 35.0, 2) - 0.5) * 0.16);
+      c = Rgb{c.r * shade, c.g * shade, c.b * shade};
+    }
+    return c;
+  };
+  // Four samples a pixel, so the coast and the sand line stay smooth when the map is shown
+  // at twice its size.
   for (int y = 0; y < h; ++y) {
     auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
     for (int x = 0; x < w; ++x) {
-      const double e = land(x, y);
-      const double t = blightAt(x, y);
-      const double d = detail.fbm(x / 9.0, y / 9.0, 2) - 0.5;
-      Rgb c;
-      if (e < 0.5) {
-        c = mix(seaDeep, seaShallow, smoothstep(0.3, 0.5, e));
-        if (e > 0.485) c = mix(c, hex(0xbfe8f0), 0.45);
-      } else {
-        const double shade = std::clamp(1 + (land(x - 1.5, y - 1.5) - e) * -10.0, 0.7, 1.3);
-        const Rgb low = mix(hex(0x76a64a), hex(0x74687a), t);
-        const Rgb mid = mix(hex(0x4f7e3c), hex(0x54465e), t);
-        const Rgb high = mix(hex(0x9a8a62), hex(0x6e5e66), t);
-        c = e < 0.515 ? sand : mix(low, mid, smoothstep(0.52, 0.64, e));
-        if (e > 0.64) c = mix(c, high, smoothstep(0.64, 0.74, e));
-        c = lighter(c, d * 0.12 + (height.fbm(x / 35.0, y / 35.0, 2) - 0.5) * 0.16);
-        c = Rgb{c.r * shade, c.g * shade, c.b * shade};
+      Rgb sum{0, 0, 0};
+      for (const double oy : {-0.25, 0.25}) {
+        for (const double ox : {-0.25, 0.25}) {
+          const Rgb c = colourAt(x + ox, y + oy);
+          sum = Rgb{sum.r + c.r / 4, sum.g + c.g / 4, sum.b + c.b / 4};
+        }
       }
-      px[x] = 0xff000000u | (byte(c.r) << 16) | (byte(c.g) << 8) | byte(c.b);
+      px[x] = 0xff000000u | (byte(sum.r) << 16) | (byte(sum.g) << 8) | byte(sum.b);
     }
   }
   cairo_surface_mark_dirty(s);

@@ -5,7 +5,7 @@
 
 namespace artgen {
 
-void drawDialogFrame(cairo_t* cr, int w, int h, int);        // "play/pop_up.png"
+void drawDialogFrame(cairo_t* cr, int w, int h, int);  // "play/pop_up.png"
 /// Close buttons: "set/button_cancel.png", "rate/button_cancel.png", "buycard/bc01.png";
 /// variant 1 is the pressed look ("buycard/bc02.png").
 void drawCloseButton(cairo_t* cr, int w, int h, int pressed);

@@ -20,7 +20,9 @@ void fillWith(cairo_t* cr, cairo_pattern_t* p) {
 }
 }  // namespace
 
-void setRgb(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+void setRgb(cairo_t* cr, Rgb c, double alpha) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
 
 void pathRoundRect(cairo_t* cr, Box b, double radius) {
   const double r = std::max(0.0, std::min({radius, b.w / 2, b.h / 2}));
@@ -106,8 +108,8 @@ void inked(cairo_t* cr, Box b, Rgb light, Rgb dark, double width) {
   cairo_new_path(cr);
 }
 
-void dropShadow(cairo_t* cr, const std::function<void()>& path, double dx, double dy,
-                double blur, double alpha) {
+void dropShadow(cairo_t* cr, const std::function<void()>& path, double dx, double dy, double blur,
+                double alpha) {
   const int steps = 6;
   cairo_save(cr);
   cairo_translate(cr, dx, dy);
@@ -147,7 +149,8 @@ void gloss(cairo_t* cr, double y0, double y1, double alpha) {
 
 void panel(cairo_t* cr, Box b, double radius, const PanelStyle& s) {
   if (s.shadowAlpha > 0) {
-    dropShadow(cr, [&] { pathRoundRect(cr, b, radius); }, 3, 5, 6, s.shadowAlpha);
+    dropShadow(
+        cr, [&] { pathRoundRect(cr, b, radius); }, 3, 5, 6, s.shadowAlpha);
   }
   pathRoundRect(cr, b, radius);
   fillV(cr, b.y, b.bottom(), s.top, s.bottom);
@@ -210,7 +213,9 @@ void pillButton(cairo_t* cr, Box b, const ButtonLook& look, bool pressed) {
   Box body{b.x + 2, b.y + 2 + drop, b.w - 5, b.h - 8};
   // Base: the button's thickness, seen below its face.
   Box base{body.x, body.y + 4 - drop, body.w, body.h};
-  if (!pressed) dropShadow(cr, [&] { pathRoundRect(cr, base, r); }, 1, 2, 3, 0.45);
+  if (!pressed)
+    dropShadow(
+        cr, [&] { pathRoundRect(cr, base, r); }, 1, 2, 3, 0.45);
   pathRoundRect(cr, base, r);
   fillSolid(cr, darker(look.bottom, 0.45));
   outline(cr, pal::kInk, 2.5);
@@ -227,7 +232,9 @@ void pillButton(cairo_t* cr, Box b, const ButtonLook& look, bool pressed) {
 void roundButton(cairo_t* cr, double cx, double cy, double r, const ButtonLook& look,
                  bool pressed) {
   const double drop = pressed ? 1.5 : 0;
-  if (!pressed) dropShadow(cr, [&] { pathCircle(cr, cx, cy + 1, r); }, 1.5, 2.5, 3, 0.5);
+  if (!pressed)
+    dropShadow(
+        cr, [&] { pathCircle(cr, cx, cy + 1, r); }, 1.5, 2.5, 3, 0.5);
   // Bezel.
   pathCircle(cr, cx, cy + drop, r);
   fillLit(cr, Box{cx - r, cy - r, 2 * r, 2 * r}, pal::kSteelLight, pal::kSteelDark);

@@ -45,8 +45,8 @@ void outline(cairo_t* cr, Rgb c, double width, double alpha = 1);
 void inked(cairo_t* cr, Box b, Rgb light, Rgb dark, double width = 2.5);
 
 /// A soft shadow of whatever `path` draws, offset by (dx, dy) and spread by blur units.
-void dropShadow(cairo_t* cr, const std::function<void()>& path, double dx, double dy,
-                double blur, double alpha);
+void dropShadow(cairo_t* cr, const std::function<void()>& path, double dx, double dy, double blur,
+                double alpha);
 /// A radial glow fading to nothing at radius r.
 void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
 /// A gloss over the upper part of the current path (clipped to it); the path is consumed.

@@ -12,7 +12,9 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // The shape shared by the buy button and its lock veil.
-Box buyBody(int w, int h) { return Box{2, 2, w - 5.0, h - 8.0}; }
+Box buyBody(int w, int h) {
+  return Box{2, 2, w - 5.0, h - 8.0};
+}
 }  // namespace
 
 void drawItemCard(cairo_t* cr, int w, int h, int) {

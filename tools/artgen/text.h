@@ -15,8 +15,8 @@ namespace artgen {
 
 struct TextStyle {
   double size = 24;
-  Rgb top = pal::kCream;     // fill at the top of the glyphs
-  Rgb bottom = pal::kGold;   // fill at the baseline
+  Rgb top = pal::kCream;    // fill at the top of the glyphs
+  Rgb bottom = pal::kGold;  // fill at the baseline
   Rgb ink = pal::kInk;
   double inkWidth = 4;       // outline drawn behind the fill
   double shadowAlpha = 0.5;  // hard drop shadow down-right

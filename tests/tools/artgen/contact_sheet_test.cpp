@@ -23,14 +23,17 @@ std::uint32_t simulated(std::uint32_t argb) {
   return out;
 }
 
-int channel(std::uint32_t px, int shift) { return int((px >> shift) & 0xff); }
+int channel(std::uint32_t px, int shift) {
+  return int((px >> shift) & 0xff);
+}
 
 TEST(Deuteranopia, KeepsGreysAndAlpha) {
   // Premultiplied pixels: opaque greys, and half-transparent white (0x80 in every channel).
   for (std::uint32_t px : {0xff000000u, 0xff808080u, 0xffffffffu, 0x80808080u, 0x00000000u}) {
     const std::uint32_t out = simulated(px);
     EXPECT_EQ(out >> 24, px >> 24);
-    for (int shift : {0, 8, 16}) EXPECT_NEAR(channel(out, shift), channel(px, shift), 2) << std::hex << px;
+    for (int shift : {0, 8, 16})
+      EXPECT_NEAR(channel(out, shift), channel(px, shift), 2) << std::hex << px;
   }
 }
 
@@ -56,7 +59,7 @@ TEST(ContactSheet, LaysOutPicturesButNotAtlasPages) {
   std::ofstream((dir / "notes.txt").string()) << "not a picture";
   EXPECT_EQ(artgen::listPictures(dir.string()), (std::vector<std::string>{"b.jpg", "play/a.png"}));
   std::ostringstream log;
-  const std::string out = (dir / "sheet.png").string();
+  const std::string out = (dir / "review" / "sheet.png").string();  // a folder not made yet
   ASSERT_EQ(artgen::writeContactSheets(dir.string(), out, true, log), 1);
   int w = 0, h = 0;
   ASSERT_TRUE(artgen::pictureSize(out, w, h));

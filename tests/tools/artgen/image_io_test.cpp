@@ -16,7 +16,8 @@ std::string tempPath(const std::string& name) {
 
 std::uint32_t pixel(cairo_surface_t* s, int x, int y) {
   cairo_surface_flush(s);
-  const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+  const unsigned char* row =
+      cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
   return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 

@@ -1,9 +1,13 @@
 // Drawing is reproducible, and the members of a family really are different pictures.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "artgen/catalogue.h"
+#include "artgen/generate.h"
 
 namespace {
 
@@ -13,12 +17,23 @@ std::vector<std::uint8_t> bytesOf(const std::string& name) {
   return p ? artgen::render(*p)->pngBytes() : std::vector<std::uint8_t>{};
 }
 
-TEST(Render, SameSourceGivesSameBytes) {
-  // Text through FreeType, seeded scatter, per-pixel noise passes.
-  for (const char* name : {"play/text_md.png", "bl_2.png", "sp.jpg", "map.jpg"}) {
-    const auto first = bytesOf(name);
-    ASSERT_FALSE(first.empty()) << name;
-    EXPECT_EQ(first, bytesOf(name)) << name;
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(Render, SameSourceGivesSameFileBytes) {
+  // Text through FreeType, seeded scatter, per-pixel noise passes, and the JPEG encoder.
+  const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "artgen_twice";
+  std::filesystem::remove_all(root);
+  for (const char* name : {"play/text_md.png", "bl_2.png", "sp.jpg"}) {
+    const artgen::Picture* p = artgen::findPicture(name);
+    ASSERT_NE(p, nullptr) << name;
+    ASSERT_TRUE(artgen::writePicture(*p, (root / "a").string())) << name;
+    ASSERT_TRUE(artgen::writePicture(*p, (root / "b").string())) << name;
+    const std::string first = fileBytes(root / "a" / name);
+    EXPECT_GT(first.size(), 100u) << name;
+    EXPECT_EQ(first, fileBytes(root / "b" / name)) << name;
   }
 }
 
