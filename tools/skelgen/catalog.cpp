@@ -107,8 +107,11 @@ void readLevelOne(const std::filesystem::path& mapsTable, CastOptions& opt) {
   std::string tok[3];
   for (auto& t : tok)
     if (!(in >> t)) return;
-  opt.level1X = std::atoi(tok[1].c_str());
-  opt.level1Y = std::atoi(tok[2].c_str());
+  // A damaged table must not send the hand off the screen: keep the default then.
+  const int x = std::atoi(tok[1].c_str()), y = std::atoi(tok[2].c_str());
+  if (x <= 0 || x >= 1280 || y <= 0 || y >= 768) return;
+  opt.level1X = x;
+  opt.level1Y = y;
 }
 
 }  // namespace skelgen

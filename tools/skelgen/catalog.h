@@ -24,7 +24,8 @@ AtlasDef buildAtlas(const std::string& name, const CastOptions& opt);
 Generated generate(const std::string& name, const CastOptions& opt);
 /// Writes the page, the atlas text and every skeleton of `g` into `spineDir`.
 void writeGenerated(const Generated& g, const std::filesystem::path& spineDir);
-/// The first level icon's centre from a world-map table, if the file is readable.
+/// The first level icon's centre from a world-map table, if the file is readable and the
+/// icon on the screen (otherwise `opt` keeps its default).
 void readLevelOne(const std::filesystem::path& mapsTable, CastOptions& opt);
 
 }  // namespace skelgen

@@ -13,13 +13,19 @@ namespace {
 Painter bellyTorso(double len, double top, double belly, Rgb dress, Rgb skin) {
   return [=](cairo_t* cr) {
     const double y0 = -len / 2 - 1, y1 = len / 2 + 2;
-    blob(cr, {{-top / 2, y0}, {top / 2, y0}, {belly / 2 + 2, y0 + len * 0.55}, {belly / 2 - 1, y1},
-              {-belly / 2 + 3, y1}, {-top / 2 - 1, y0 + len * 0.5}});
+    blob(cr, {{-top / 2, y0},
+              {top / 2, y0},
+              {belly / 2 + 2, y0 + len * 0.55},
+              {belly / 2 - 1, y1},
+              {-belly / 2 + 3, y1},
+              {-top / 2 - 1, y0 + len * 0.5}});
     fillOutline(cr, dress, kZombieInk);
     // The swollen belly bulges out of the torn dress.
     ellipse(cr, belly * 0.18, y0 + len * 0.62, belly * 0.36, len * 0.32);
     fillOutline(cr, skin, kZombieInk);
-    curve(cr, {{belly * 0.05, y0 + len * 0.45}, {belly * 0.25, y0 + len * 0.6}, {belly * 0.12, y0 + len * 0.8}});
+    curve(cr, {{belly * 0.05, y0 + len * 0.45},
+               {belly * 0.25, y0 + len * 0.6},
+               {belly * 0.12, y0 + len * 0.8}});
     stroke(cr, shade(skin, 0.65), 1.0);
     for (int i = 0; i < 3; ++i) {
       cairo_move_to(cr, belly * (0.3 + 0.06 * i), y0 + len * 0.42);
@@ -51,8 +57,15 @@ Painter eggSac() {
 void mother(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "zombie_11", true);
   ZombieBody z;
-  z.plan = {.thigh = 14, .shin = 13, .torso = 30, .upperArm = 12, .foreArm = 12,
-            .hipSpread = 4, .shoulderSpread = 3, .legW = 11, .armW = 7};
+  z.plan = {.thigh = 14,
+            .shin = 13,
+            .torso = 30,
+            .upperArm = 12,
+            .foreArm = 12,
+            .hipSpread = 4,
+            .shoulderSpread = 3,
+            .legW = 11,
+            .armW = 7};
   z.pose = {.torso = 6, .head = -4, .armF = 40, .foreF = 30, .armB = 25, .foreB = 30};
   z.skin = hex(0x9a7f8f);
   z.skinDark = hex(0x6a5262);
@@ -74,8 +87,13 @@ void mother(AtlasDef& atlas) {
   addDirt(b, 42);
   ZombieMoves m;
   m.kind = 10;
-  m.gait = {.period = kZombieTiming[10].move, .legSwing = 14, .knee = 16, .armSwing = 10,
-            .bob = 2.2, .torsoSway = 6, .headNod = 4};
+  m.gait = {.period = kZombieTiming[10].move,
+            .legSwing = 14,
+            .knee = 16,
+            .armSwing = 10,
+            .bob = 2.2,
+            .torsoSway = 6,
+            .headNod = 4};
   m.fall = {.fallEnd = 0.6, .fadeStart = 0.95, .fadeEnd = 1.4, .angle = 80, .lift = 8};
   walkAndDie(b, m);
   const double T = kZombieTiming[10].move;
@@ -96,10 +114,26 @@ void mother(AtlasDef& atlas) {
 void child(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "zombie_12", true);
   ZombieBody z;
-  z.plan = {.thigh = 8, .shin = 9, .torso = 15, .upperArm = 7.5, .foreArm = 7.5,
-            .shoulderDrop = 2, .hipSpread = 1.5, .shoulderSpread = 1, .legW = 6.5, .armW = 5.5};
-  z.pose = {.torso = -72, .head = 58, .armF = 72, .foreF = -10, .armB = 66, .foreB = -10,
-            .legF = 8, .shinF = -88, .legB = -4, .shinB = -84};
+  z.plan = {.thigh = 8,
+            .shin = 9,
+            .torso = 15,
+            .upperArm = 7.5,
+            .foreArm = 7.5,
+            .shoulderDrop = 2,
+            .hipSpread = 1.5,
+            .shoulderSpread = 1,
+            .legW = 6.5,
+            .armW = 5.5};
+  z.pose = {.torso = -72,
+            .head = 58,
+            .armF = 72,
+            .foreF = -10,
+            .armB = 66,
+            .foreB = -10,
+            .legF = 8,
+            .shinF = -88,
+            .legB = -4,
+            .shinB = -84};
   z.skin = hex(0xa88d9c);
   z.skinDark = hex(0x765e6c);
   z.shirt = hex(0x5a6a6a);
@@ -121,8 +155,13 @@ void child(AtlasDef& atlas) {
   addDirt(b, 32);
   ZombieMoves m;
   m.kind = 11;
-  m.gait = {.period = kZombieTiming[11].move, .legSwing = 14, .knee = 10, .armSwing = 26,
-            .bob = 1.4, .torsoSway = 3, .headNod = 6};
+  m.gait = {.period = kZombieTiming[11].move,
+            .legSwing = 14,
+            .knee = 10,
+            .armSwing = 26,
+            .bob = 1.4,
+            .torsoSway = 3,
+            .headNod = 6};
   m.fall = {.fallEnd = 0.45, .fadeStart = 0.9, .fadeEnd = 1.35, .angle = 30, .lift = 2};
   walkAndDie(b, m);
   const double d = kZombieTiming[11].attack;

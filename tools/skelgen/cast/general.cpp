@@ -14,7 +14,14 @@ namespace {
 
 Painter cape(bool emblem) {
   return [=](cairo_t* cr) {
-    blob(cr, {{-14, -62}, {14, -62}, {30, -10}, {38, 56}, {20, 64}, {0, 58}, {-20, 64}, {-34, 54},
+    blob(cr, {{-14, -62},
+              {14, -62},
+              {30, -10},
+              {38, 56},
+              {20, 64},
+              {0, 58},
+              {-20, 64},
+              {-34, 54},
               {-26, -10}});
     fillOutline(cr, hex(0x2f4f9f), kInk, 2.2);
     for (double x : {-12.0, 4.0, 18.0}) {
@@ -66,8 +73,15 @@ void addGeneral(AtlasDef& atlas) {
   l.torsoTop = 66;
   l.torsoBottom = 54;
   l.scale = 1.6;
-  const BodyPlan plan{.thigh = 42, .shin = 42, .torso = 66, .upperArm = 34, .foreArm = 32,
-                      .shoulderDrop = 10, .hipSpread = 7, .shoulderSpread = 8, .legW = 25,
+  const BodyPlan plan{.thigh = 42,
+                      .shin = 42,
+                      .torso = 66,
+                      .upperArm = 34,
+                      .foreArm = 32,
+                      .shoulderDrop = 10,
+                      .hipSpread = 7,
+                      .shoulderSpread = 8,
+                      .legW = 25,
                       .armW = 21};
   soldierBody(b, plan, {.torso = -3, .armF = 45, .foreF = 55, .armB = 20, .foreB = 30}, l);
   b.bone("cape", "torso", -10, 60, -4);
@@ -77,8 +91,13 @@ void addGeneral(AtlasDef& atlas) {
   b.drawBefore("sword", "hand_f");
   const SoldierTiming t = kSoldierTiming[5];
   auto move = b.anim("move");
-  walkCycle(move, {.period = t.move, .legSwing = 18, .knee = 24, .armSwing = 6, .bob = 4,
-                   .torsoSway = 1.5, .headNod = 2});
+  walkCycle(move, {.period = t.move,
+                   .legSwing = 18,
+                   .knee = 24,
+                   .armSwing = 6,
+                   .bob = 4,
+                   .torsoSway = 1.5,
+                   .headNod = 2});
   move.wave("cape", Channel::Rotate, t.move, t.move / 2, 4, 0.2, 3);
   auto slash = [&](const char* name, double up) {
     const double d = t.attack;

@@ -47,8 +47,16 @@ Painter bombSack() {
 
 ZombieBody giantBody() {
   ZombieBody z;
-  z.plan = {.thigh = 25, .shin = 24, .torso = 42, .upperArm = 24, .foreArm = 22,
-            .shoulderDrop = 7, .hipSpread = 6, .shoulderSpread = 8, .legW = 17, .armW = 15};
+  z.plan = {.thigh = 25,
+            .shin = 24,
+            .torso = 42,
+            .upperArm = 24,
+            .foreArm = 22,
+            .shoulderDrop = 7,
+            .hipSpread = 6,
+            .shoulderSpread = 8,
+            .legW = 17,
+            .armW = 15};
   z.headR = 13;
   z.headLift = 9;
   z.torsoTop = 56;
@@ -68,7 +76,8 @@ void bombThrower(AtlasDef& atlas) {
   z.sleeve = 0;
   z.face.hair_ = false;
   z.face.stitches = true;
-  z.torso = [len = z.plan.torso, top = z.torsoTop, bottom = z.torsoBottom, skin = z.skin](cairo_t* cr) {
+  z.torso = [len = z.plan.torso, top = z.torsoTop, bottom = z.torsoBottom,
+             skin = z.skin](cairo_t* cr) {
     torsoPainter(len, top, bottom, skin, kZombieInk)(cr);
     cairo_move_to(cr, -top * 0.45, -len * 0.45);
     cairo_line_to(cr, bottom * 0.45, len * 0.35);
@@ -87,15 +96,19 @@ void bombThrower(AtlasDef& atlas) {
   addDirt(b, 70);
   ZombieMoves m;
   m.kind = 13;
-  m.gait = {.period = kZombieTiming[13].move, .legSwing = 16, .knee = 18, .armSwing = 10,
-            .bob = 3, .torsoSway = 3, .headNod = 3};
+  m.gait = {.period = kZombieTiming[13].move,
+            .legSwing = 16,
+            .knee = 18,
+            .armSwing = 10,
+            .bob = 3,
+            .torsoSway = 3,
+            .headNod = 3};
   m.fall = {.fallEnd = 0.6, .fadeStart = 0.85, .fadeEnd = 1.25, .angle = 84, .lift = 12};
   walkAndDie(b, m);
   // Reach into the sack, swing overarm and let go at 0.6 s, then settle.
   const double d = kZombieTiming[13].attack, release = 0.6;
   b.anim("attack")
-      .rotate("arm_f", {{0, 0}, {0.25, -70}, {0.42, -140}, {release, -250}, {0.8, -300},
-                        {d, -360}})
+      .rotate("arm_f", {{0, 0}, {0.25, -70}, {0.42, -140}, {release, -250}, {0.8, -300}, {d, -360}})
       .rotate("fore_f", {{0, 0}, {0.25, 30}, {0.42, 60}, {release, 0}, {d, 0}})
       .rotate("torso", {{0, 0}, {0.25, 8}, {0.42, 14}, {release, -16}, {0.9, -6}, {d, 0}})
       .rotate("head", {{0, 0}, {0.42, 8}, {release, -10}, {d, 0}})
@@ -121,24 +134,26 @@ void thrownBomb(AtlasDef& atlas) {
                             }});
   b.part("bomb", "bomb", {30, 38, bomb(9), 0, 0});
   b.hiddenPart("ring", "ring", {120, 40, [](cairo_t* cr) {
-                                 ellipse(cr, 0, 0, 56, 16);
-                                 stroke(cr, hex(0xfff0c0), 4, 0.9);
-                               }});
+                                  ellipse(cr, 0, 0, 56, 16);
+                                  stroke(cr, hex(0xfff0c0), 4, 0.9);
+                                }});
   b.hiddenPart("smoke", "smoke", {110, 90, [](cairo_t* cr) {
-                                   for (auto [x, y, r] : {std::array{-28.0, 10.0, 18.0},
-                                                          {0.0, -14.0, 22.0}, {26.0, 8.0, 18.0},
-                                                          {-10.0, 18.0, 16.0}, {14.0, 20.0, 15.0}}) {
-                                     ellipse(cr, x, y, r, r * 0.9);
-                                     fillOutline(cr, hex(0x5e5a62), hex(0x3a363e), 1.5);
-                                   }
-                                 }});
+                                    for (auto [x, y, r] : {std::array{-28.0, 10.0, 18.0},
+                                                           {0.0, -14.0, 22.0},
+                                                           {26.0, 8.0, 18.0},
+                                                           {-10.0, 18.0, 16.0},
+                                                           {14.0, 20.0, 15.0}}) {
+                                      ellipse(cr, x, y, r, r * 0.9);
+                                      fillOutline(cr, hex(0x5e5a62), hex(0x3a363e), 1.5);
+                                    }
+                                  }});
   b.hiddenPart("burst", "burst", {110, 110, [](cairo_t* cr) {
-                                   glow(cr, 0, 0, 54, hex(0xffe8a0), 0.9);
-                                   star(cr, 0, 0, 48, 26, 10);
-                                   fillOutline(cr, hex(0xff9a30), hex(0x8a3a10), 2);
-                                   star(cr, 0, 0, 30, 16, 8, -70);
-                                   fillFlat(cr, hex(0xfff2b0));
-                                 }});
+                                    glow(cr, 0, 0, 54, hex(0xffe8a0), 0.9);
+                                    star(cr, 0, 0, 48, 26, 10);
+                                    fillOutline(cr, hex(0xff9a30), hex(0x8a3a10), 2);
+                                    star(cr, 0, 0, 30, 16, 8, -70);
+                                    fillFlat(cr, hex(0xfff2b0));
+                                  }});
   const double land = 0.22;
   b.anim("attack")
       .translate("bomb", {{0, 70, 150}, {land * 0.5, 38, 90}, {land, 0, 0}})
@@ -189,7 +204,8 @@ Painter hornHelm(double r, const FaceStyle& f) {
     cairo_close_path(cr);
     fillOutline(cr, hex(0x5a5e66), kZombieInk);
     for (double x : {-0.4, 0.5}) {
-      polygon(cr, {{r * (x - 0.2), -r * 0.95}, {r * (x + 0.2), -r * 0.95}, {r * (x + 0.05), -r * 1.6}});
+      polygon(cr,
+              {{r * (x - 0.2), -r * 0.95}, {r * (x + 0.2), -r * 0.95}, {r * (x + 0.05), -r * 1.6}});
       fillOutline(cr, hex(0xd8d0b8), kZombieInk, 1.0);
     }
   };
@@ -224,21 +240,27 @@ void juggernaut(AtlasDef& atlas) {
   b.drawBefore("hammer", "hand_f");
   b.bone("quake", "root", 120, 2);
   b.hiddenPart("quake", "quake", {110, 50, [](cairo_t* cr) {
-                                   ellipse(cr, 0, 8, 50, 12);
-                                   stroke(cr, hex(0xe8d8a8), 3.5, 0.85);
-                                   for (auto [x, y, r] : {std::array{-34.0, -4.0, 9.0},
-                                                          {-12.0, -12.0, 11.0}, {14.0, -10.0, 10.0},
-                                                          {34.0, -2.0, 8.0}}) {
-                                     ellipse(cr, x, y, r, r * 0.8);
-                                     fillOutline(cr, hex(0x7a6a52), hex(0x4a3e30), 1.2);
-                                   }
-                                 }});
+                                    ellipse(cr, 0, 8, 50, 12);
+                                    stroke(cr, hex(0xe8d8a8), 3.5, 0.85);
+                                    for (auto [x, y, r] : {std::array{-34.0, -4.0, 9.0},
+                                                           {-12.0, -12.0, 11.0},
+                                                           {14.0, -10.0, 10.0},
+                                                           {34.0, -2.0, 8.0}}) {
+                                      ellipse(cr, x, y, r, r * 0.8);
+                                      fillOutline(cr, hex(0x7a6a52), hex(0x4a3e30), 1.2);
+                                    }
+                                  }});
   addShadow(b, 74);
   addDirt(b, 72);
   ZombieMoves m;
   m.kind = 14;
-  m.gait = {.period = kZombieTiming[14].move, .legSwing = 15, .knee = 16, .armSwing = 4,
-            .bob = 3, .torsoSway = 3, .headNod = 2};
+  m.gait = {.period = kZombieTiming[14].move,
+            .legSwing = 15,
+            .knee = 16,
+            .armSwing = 4,
+            .bob = 3,
+            .torsoSway = 3,
+            .headNod = 2};
   m.fall = {.fallEnd = 0.6, .fadeStart = 0.95, .fadeEnd = 1.4, .angle = 84, .lift = 12};
   walkAndDie(b, m);
   // Lift the hammer over the head, slam it down at 0.6 s; the ground shakes ahead.

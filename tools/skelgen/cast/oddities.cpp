@@ -25,7 +25,9 @@ Part wingPart(double span, Rgb skin, Rgb bones) {
           [=](cairo_t* cr) {
             // Joint at the region's lower right.
             cairo_translate(cr, w / 2 - 4, h / 2 - 4);
-            Pts edge = {{0, 0}, {-span * 0.3, -span * 0.38}, {-span * 0.62, -span * 0.46},
+            Pts edge = {{0, 0},
+                        {-span * 0.3, -span * 0.38},
+                        {-span * 0.62, -span * 0.46},
                         {-span, -span * 0.34}};
             Pts wing = edge;
             wing.push_back({-span * 0.86, -span * 0.08});
@@ -37,7 +39,8 @@ Part wingPart(double span, Rgb skin, Rgb bones) {
             fillOutline(cr, skin, kZombieInk);
             curve(cr, edge);
             stroke(cr, bones, 2.2);
-            for (auto [x, y] : Pts{{-span * 0.86, -span * 0.08}, {-span * 0.56, span * 0.04},
+            for (auto [x, y] : Pts{{-span * 0.86, -span * 0.08},
+                                   {-span * 0.56, span * 0.04},
                                    {-span * 0.2, span * 0.08}}) {
               cairo_move_to(cr, -span * 0.62, -span * 0.46);
               cairo_line_to(cr, x, y);
@@ -51,10 +54,18 @@ Part wingPart(double span, Rgb skin, Rgb bones) {
 void flyer(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "zombie_06", true);
   ZombieBody z;
-  z.plan = {.thigh = 9, .shin = 9, .torso = 17, .upperArm = 9, .foreArm = 9, .legW = 6.5,
-            .armW = 5.5};
-  z.pose = {.torso = -28, .head = 20, .armF = 70, .foreF = 30, .armB = 55, .foreB = 30,
-            .legF = 25, .shinF = -45, .legB = 10, .shinB = -50};
+  z.plan = {
+      .thigh = 9, .shin = 9, .torso = 17, .upperArm = 9, .foreArm = 9, .legW = 6.5, .armW = 5.5};
+  z.pose = {.torso = -28,
+            .head = 20,
+            .armF = 70,
+            .foreF = 30,
+            .armB = 55,
+            .foreB = 30,
+            .legF = 25,
+            .shinF = -45,
+            .legB = 10,
+            .shinB = -50};
   z.skin = hex(0x7d6a8f);
   z.skinDark = hex(0x53466a);
   z.pants = hex(0x3b3347);
@@ -96,8 +107,10 @@ void flyer(AtlasDef& atlas) {
       .rotate("wing_f", {{0, 0}, {d * 0.3, 35}, {d * 0.55, -40}, {d, 0}})
       .rotate("wing_b", {{0, 0}, {d * 0.3, 30}, {d * 0.55, -35}, {d, 0}})
       .rotate("leg_f", {{0, 0}, {d * 0.55, -20}, {d, 0}});
+  // The body turns about its feet, far below the hip: the shift keeps the hip falling
+  // straight down, so the bat lands on the ground under the spot where it flew.
   b.anim("die")
-      .translate("body", {{0, 0, 0}, {0.15, 0, 8}, {0.6, -6, -150}, {0.7, -6, -146}, {0.8, -6, -150}})
+      .translate("body", {{0, 0, 0}, {0.15, 0, 8}, {0.6, 150, -16}, {0.7, 150, -12}, {0.8, 152, 3}})
       .rotate("body", {{0, 0}, {0.6, 80}, {0.8, 88}})
       .rotate("wing_f", {{0, 0}, {0.3, 50}, {0.6, -60}})
       .rotate("wing_b", {{0, 0}, {0.3, 40}, {0.6, -50}})
@@ -114,8 +127,12 @@ Painter spitterHead(double r, const FaceStyle& f) {
   Painter face = zombieHead(r, f);
   return [=](cairo_t* cr) {
     face(cr);
-    blob(cr, {{r * 0.1, r * 0.1}, {r * 0.8, -r * 0.05}, {r * 1.2, r * 0.35}, {r * 1.05, r * 0.95},
-              {r * 0.45, r * 1.2}, {-r * 0.2, r * 0.8}});
+    blob(cr, {{r * 0.1, r * 0.1},
+              {r * 0.8, -r * 0.05},
+              {r * 1.2, r * 0.35},
+              {r * 1.05, r * 0.95},
+              {r * 0.45, r * 1.2},
+              {-r * 0.2, r * 0.8}});
     fillOutline(cr, hex(0xc9c46a), kZombieInk);
     ellipse(cr, r * 0.75, r * 0.35, r * 0.22, r * 0.14);
     fillFlat(cr, hex(0xfffbd0), 0.8);
@@ -146,19 +163,25 @@ void spitter(AtlasDef& atlas) {
   z.head = spitterHead(11, face);
   zombieBody(b, z);
   b.bone("glob", "root", 14, 64);
-  b.hiddenPart("glob", "glob", {22, 18, [](cairo_t* cr) {
-                                 blob(cr, {{-8, -1}, {-2, -6}, {6, -5}, {9, 0}, {5, 5}, {-4, 5}});
-                                 fillOutline(cr, hex(0xc9c46a), kZombieInk, 1.2);
-                                 for (auto [x, y, r] : {std::array{-6.0, 6.0, 2.0}, {2.0, 7.0, 1.5}})
-                                   ellipse(cr, x, y, r, r), fillFlat(cr, hex(0xb6b050));
-                                 ellipse(cr, 2, -2, 2.5, 1.5);
-                                 fillFlat(cr, hex(0xfffbd0), 0.9);
-                               }});
+  b.hiddenPart("glob", "glob",
+               {22, 18, [](cairo_t* cr) {
+                  blob(cr, {{-8, -1}, {-2, -6}, {6, -5}, {9, 0}, {5, 5}, {-4, 5}});
+                  fillOutline(cr, hex(0xc9c46a), kZombieInk, 1.2);
+                  for (auto [x, y, r] : {std::array{-6.0, 6.0, 2.0}, {2.0, 7.0, 1.5}})
+                    ellipse(cr, x, y, r, r), fillFlat(cr, hex(0xb6b050));
+                  ellipse(cr, 2, -2, 2.5, 1.5);
+                  fillFlat(cr, hex(0xfffbd0), 0.9);
+                }});
   addShadow(b, 36);
   addDirt(b, 34);
   ZombieMoves m = movesFor(6);
-  m.gait = {.period = m.gait.period, .legSwing = 18, .knee = 22, .armSwing = 12, .bob = 1.6,
-            .torsoSway = 2, .headNod = 4};
+  m.gait = {.period = m.gait.period,
+            .legSwing = 18,
+            .knee = 22,
+            .armSwing = 12,
+            .bob = 1.6,
+            .torsoSway = 2,
+            .headNod = 4};
   walkAndDie(b, m);
   const double d = kZombieTiming[6].attack;
   b.anim("attack")
@@ -188,8 +211,16 @@ Painter axe() {
 void brute(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "zombie_08", true);
   ZombieBody z;
-  z.plan = {.thigh = 17, .shin = 16, .torso = 30, .upperArm = 15, .foreArm = 14,
-            .shoulderDrop = 5, .hipSpread = 4, .shoulderSpread = 6, .legW = 12, .armW = 11};
+  z.plan = {.thigh = 17,
+            .shin = 16,
+            .torso = 30,
+            .upperArm = 15,
+            .foreArm = 14,
+            .shoulderDrop = 5,
+            .hipSpread = 4,
+            .shoulderSpread = 6,
+            .legW = 12,
+            .armW = 11};
   z.pose = {.torso = -10, .head = 8, .armF = 40, .foreF = 50, .armB = 25, .foreB = 20};
   z.skin = hex(0x7a6260);
   z.skinDark = hex(0x54403f);
@@ -209,8 +240,13 @@ void brute(AtlasDef& atlas) {
   addShadow(b, 46);
   addDirt(b, 42);
   ZombieMoves m = movesFor(7);
-  m.gait = {.period = m.gait.period, .legSwing = 18, .knee = 22, .armSwing = 8, .bob = 2.2,
-            .torsoSway = 4, .headNod = 3};
+  m.gait = {.period = m.gait.period,
+            .legSwing = 18,
+            .knee = 22,
+            .armSwing = 8,
+            .bob = 2.2,
+            .torsoSway = 4,
+            .headNod = 3};
   walkAndDie(b, m);
   const double d = kZombieTiming[7].attack;
   b.anim("attack")
@@ -276,8 +312,15 @@ Painter riotShield() {
 void tank(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "zombie_09", true);
   ZombieBody z;
-  z.plan = {.thigh = 16, .shin = 15, .torso = 27, .upperArm = 13, .foreArm = 12,
-            .hipSpread = 3, .shoulderSpread = 4, .legW = 11, .armW = 9};
+  z.plan = {.thigh = 16,
+            .shin = 15,
+            .torso = 27,
+            .upperArm = 13,
+            .foreArm = 12,
+            .hipSpread = 3,
+            .shoulderSpread = 4,
+            .legW = 11,
+            .armW = 9};
   z.pose = {.torso = -6, .head = 4, .armF = 60, .foreF = 50, .armB = 30, .foreB = 30};
   z.skin = hex(0x7d8a6a);
   z.skinDark = hex(0x56604a);
@@ -299,8 +342,13 @@ void tank(AtlasDef& atlas) {
   addShadow(b, 42);
   addDirt(b, 40);
   ZombieMoves m = movesFor(8);
-  m.gait = {.period = m.gait.period, .legSwing = 16, .knee = 20, .armSwing = 4, .bob = 2.0,
-            .torsoSway = 2, .headNod = 2};
+  m.gait = {.period = m.gait.period,
+            .legSwing = 16,
+            .knee = 20,
+            .armSwing = 4,
+            .bob = 2.0,
+            .torsoSway = 2,
+            .headNod = 2};
   walkAndDie(b, m);
   const double d = kZombieTiming[8].attack;
   b.anim("attack")
@@ -333,8 +381,12 @@ Painter labCoat(double len, double top, double bottom) {
   return [=](cairo_t* cr) {
     const Rgb coat = hex(0xcfc8b0);
     const double y0 = -len / 2 - 1, y1 = len / 2 + 12;
-    blob(cr, {{-top / 2, y0}, {top / 2, y0}, {bottom / 2 + 3, y1 - 4}, {bottom / 2 + 4, y1},
-              {-bottom / 2 - 4, y1}, {-bottom / 2 - 3, y1 - 4}});
+    blob(cr, {{-top / 2, y0},
+              {top / 2, y0},
+              {bottom / 2 + 3, y1 - 4},
+              {bottom / 2 + 4, y1},
+              {-bottom / 2 - 4, y1},
+              {-bottom / 2 - 3, y1 - 4}});
     fillOutline(cr, coat, kZombieInk);
     cairo_move_to(cr, top * 0.15, y0 + 1);
     cairo_line_to(cr, top * 0.05, y1 - 1);
@@ -404,25 +456,36 @@ void doctor(AtlasDef& atlas) {
   b.drawBefore("lantern", "leg_b");
   b.bone("pulse", "root", 0, 30);
   b.hiddenPart("pulse", "pulse", {120, 120, [](cairo_t* cr) {
-                                   glow(cr, 0, 0, 58, hex(0x9ae860), 0.35);
-                                   ellipse(cr, 0, 0, 54, 54);
-                                   stroke(cr, hex(0xc8ff90), 3, 0.9);
-                                   for (int i = 0; i < 6; ++i) {
-                                     const double a = i * 1.047;
-                                     sparkle(cr, 44 * std::cos(a), 44 * std::sin(a), 5, hex(0xd8ffa0));
-                                   }
-                                 }});
+                                    glow(cr, 0, 0, 58, hex(0x9ae860), 0.35);
+                                    ellipse(cr, 0, 0, 54, 54);
+                                    stroke(cr, hex(0xc8ff90), 3, 0.9);
+                                    for (int i = 0; i < 6; ++i) {
+                                      const double a = i * 1.047;
+                                      sparkle(cr, 44 * std::cos(a), 44 * std::sin(a), 5,
+                                              hex(0xd8ffa0));
+                                    }
+                                  }});
   addShadow(b, 36);
   addDirt(b, 34);
   ZombieMoves m = movesFor(9);
-  m.gait = {.period = m.gait.period, .legSwing = 16, .knee = 20, .armSwing = 6, .bob = 1.4,
-            .torsoSway = 2, .headNod = 3};
+  m.gait = {.period = m.gait.period,
+            .legSwing = 16,
+            .knee = 20,
+            .armSwing = 6,
+            .bob = 1.4,
+            .torsoSway = 2,
+            .headNod = 3};
   walkAndDie(b, m);
   // Raise the lantern, let it swell, the pulse lands at 2.7 s, then lower it.
   const double d = kZombieTiming[9].attack, hit = 2.7;
   b.anim("attack")
-      .rotate("arm_b", {{0, 0}, {0.8, 130}, {hit - 0.3, 140}, {hit, 150}, {hit + 0.6, 130},
-                        {d - 0.3, 20}, {d, 0}})
+      .rotate("arm_b", {{0, 0},
+                        {0.8, 130},
+                        {hit - 0.3, 140},
+                        {hit, 150},
+                        {hit + 0.6, 130},
+                        {d - 0.3, 20},
+                        {d, 0}})
       .rotate("fore_b", {{0, 0}, {0.8, -40}, {hit + 0.6, -40}, {d - 0.3, 0}, {d, 0}})
       .rotate("arm_f", {{0, 0}, {0.8, 20}, {hit, 30}, {d, 0}})
       .rotate("head", {{0, 0}, {0.8, 14}, {hit + 0.6, 14}, {d, 0}})

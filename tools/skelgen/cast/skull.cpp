@@ -17,18 +17,28 @@ constexpr Rgb kGlow = hex(0xc890ff);
 Painter cranium() {
   return [](cairo_t* cr) {
     // Dome and cheekbones, the upper teeth along the bottom edge (y down, centre at 0).
-    blob(cr, {{-150, 60}, {-160, -20}, {-120, -100}, {-40, -130}, {50, -128}, {130, -90},
-              {160, -10}, {150, 60}, {110, 80}, {-110, 80}});
+    blob(cr, {{-150, 60},
+              {-160, -20},
+              {-120, -100},
+              {-40, -130},
+              {50, -128},
+              {130, -90},
+              {160, -10},
+              {150, 60},
+              {110, 80},
+              {-110, 80}});
     fillOutline(cr, kBone, kBuildInk, 2.6);
     for (auto [x0, y0, x1, y1] : {std::array{-60.0, -120.0, -30.0, -70.0},
-                                  {40.0, -110.0, 60.0, -60.0}, {120.0, -60.0, 100.0, -30.0}}) {
+                                  {40.0, -110.0, 60.0, -60.0},
+                                  {120.0, -60.0, 100.0, -30.0}}) {
       cairo_move_to(cr, x0, y0);
       cairo_line_to(cr, (x0 + x1) / 2 + 6, (y0 + y1) / 2);
       cairo_line_to(cr, x1, y1);
       stroke(cr, kBoneDark, 2);
     }
     for (double x : {-58.0, 52.0}) {
-      blob(cr, {{x - 34, -20}, {x - 10, -46}, {x + 26, -40}, {x + 34, -6}, {x + 8, 18}, {x - 28, 12}});
+      blob(cr,
+           {{x - 34, -20}, {x - 10, -46}, {x + 26, -40}, {x + 34, -6}, {x + 8, 18}, {x - 28, 12}});
       fillOutline(cr, kVoid, kBuildInk, 2.2);
     }
     polygon(cr, {{-4, 20}, {-16, 48}, {8, 48}});
@@ -107,8 +117,13 @@ void addSkull(AtlasDef& atlas) {
   b.anim("idle")
       .alpha("eyes", {{0, 1}, {T * 0.5, 0.45}, {T, 1}})
       .wave("eyes", Channel::Scale, T, T, 0.06, 0, 1, 0)
-      .rotate("jaw", {{0, 0}, {T * 0.4, 0}, {T * 0.5, -1.5}, {T * 0.6, 0}, {T * 0.7, -1.5},
-                      {T * 0.8, 0}, {T, 0}})
+      .rotate("jaw", {{0, 0},
+                      {T * 0.4, 0},
+                      {T * 0.5, -1.5},
+                      {T * 0.6, 0},
+                      {T * 0.7, -1.5},
+                      {T * 0.8, 0},
+                      {T, 0}})
       .wave("mist", Channel::Rotate, T, T, 6)
       .alpha("mist", {{0, 0.7}, {T * 0.5, 1}, {T, 0.7}});
   collapse(b, {"jaw", "head"}, 70);

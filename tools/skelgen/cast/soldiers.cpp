@@ -13,8 +13,8 @@ namespace skelgen {
 
 namespace {
 
-const BodyPlan kTrooper{.thigh = 15, .shin = 15, .torso = 23, .upperArm = 12, .foreArm = 11,
-                        .legW = 9, .armW = 7.5};
+const BodyPlan kTrooper{
+    .thigh = 15, .shin = 15, .torso = 23, .upperArm = 12, .foreArm = 11, .legW = 9, .armW = 7.5};
 
 Painter rifle() {
   return [](cairo_t* cr) {
@@ -42,7 +42,9 @@ Painter muzzleFlash() {
   };
 }
 
-void finishSkins(SkeletonBuilder& b, const std::string& named) { b.copySkin(named); }
+void finishSkins(SkeletonBuilder& b, const std::string& named) {
+  b.copySkin(named);
+}
 
 /// Kind 0: rifleman; "attack_air" aims the rifle up.
 void gunner(AtlasDef& atlas) {
@@ -59,8 +61,14 @@ void gunner(AtlasDef& atlas) {
   b.hiddenPart("flash", "gun", {24, 22, muzzleFlash(), 51, 1.5});
   const SoldierTiming t = kSoldierTiming[0];
   auto move = b.anim("move");
-  walkCycle(move, {.period = t.move, .legSwing = 24, .knee = 32, .armSwing = 0, .bob = 1.6,
-                   .torsoSway = 1.5, .headNod = 2, .armsSwing = false});
+  walkCycle(move, {.period = t.move,
+                   .legSwing = 24,
+                   .knee = 32,
+                   .armSwing = 0,
+                   .bob = 1.6,
+                   .torsoSway = 1.5,
+                   .headNod = 2,
+                   .armsSwing = false});
   auto fire = [&](const char* name, double aim) {
     const double d = t.attack;
     b.anim(name)
@@ -107,13 +115,19 @@ void blader(AtlasDef& atlas) {
   l.plate = true;
   l.torsoTop = 21;
   l.torsoBottom = 17;
-  soldierBody(b, kTrooper, {.torso = -6, .head = 3, .armF = 40, .foreF = 55, .armB = -20, .foreB = 40}, l);
+  soldierBody(b, kTrooper,
+              {.torso = -6, .head = 3, .armF = 40, .foreF = 55, .armB = -20, .foreB = 40}, l);
   b.part("sword", "hand_f", {50, 14, sword(), 15, 0});
   b.drawBefore("sword", "hand_f");
   const SoldierTiming t = kSoldierTiming[1];
   auto move = b.anim("move");
-  walkCycle(move, {.period = t.move, .legSwing = 30, .knee = 45, .armSwing = 12, .bob = 2,
-                   .torsoSway = 2, .headNod = 2});
+  walkCycle(move, {.period = t.move,
+                   .legSwing = 30,
+                   .knee = 45,
+                   .armSwing = 12,
+                   .bob = 2,
+                   .torsoSway = 2,
+                   .headNod = 2});
   auto slash = [&](const char* name, double up) {
     const double d = t.attack;
     b.anim(name)
@@ -173,8 +187,15 @@ void tanker(AtlasDef& atlas) {
   l.plate = true;
   l.torsoTop = 28;
   l.torsoBottom = 23;
-  const BodyPlan plan{.thigh = 15, .shin = 14, .torso = 25, .upperArm = 12, .foreArm = 11,
-                      .hipSpread = 3, .shoulderSpread = 3, .legW = 11, .armW = 9};
+  const BodyPlan plan{.thigh = 15,
+                      .shin = 14,
+                      .torso = 25,
+                      .upperArm = 12,
+                      .foreArm = 11,
+                      .hipSpread = 3,
+                      .shoulderSpread = 3,
+                      .legW = 11,
+                      .armW = 9};
   soldierBody(b, plan, {.torso = -4, .armF = 62, .foreF = 40, .armB = 30, .foreB = 70}, l);
   b.part("mace", "hand_b", {36, 24, mace(), 10, 0});
   b.drawBefore("mace", "hand_b");
@@ -182,8 +203,13 @@ void tanker(AtlasDef& atlas) {
   b.part("shield", "shield", {32, 58, towerShield(hex(0x4a78b8), hex(0xd8dde4)), 0, 0});
   const SoldierTiming t = kSoldierTiming[2];
   auto move = b.anim("move");
-  walkCycle(move, {.period = t.move, .legSwing = 18, .knee = 22, .armSwing = 5, .bob = 1.6,
-                   .torsoSway = 1.5, .headNod = 1.5});
+  walkCycle(move, {.period = t.move,
+                   .legSwing = 18,
+                   .knee = 22,
+                   .armSwing = 5,
+                   .bob = 1.6,
+                   .torsoSway = 1.5,
+                   .headNod = 1.5});
   auto smash = [&](const char* name, double up) {
     const double d = t.attack;
     b.anim(name)
@@ -259,8 +285,13 @@ void bomberSoldier(AtlasDef& atlas) {
   b.hiddenPart("blast", "blast", {104, 104, blastCloud()});
   const SoldierTiming t = kSoldierTiming[3];
   auto move = b.anim("move");
-  walkCycle(move, {.period = t.move, .legSwing = 24, .knee = 32, .armSwing = 10, .bob = 1.8,
-                   .torsoSway = 2, .headNod = 2});
+  walkCycle(move, {.period = t.move,
+                   .legSwing = 24,
+                   .knee = 32,
+                   .armSwing = 10,
+                   .bob = 1.8,
+                   .torsoSway = 2,
+                   .headNod = 2});
   const double boom = t.attack * 0.9;
   for (const char* name : {"attack", "attack_air"}) {
     b.anim(name)
@@ -329,13 +360,23 @@ void healer(AtlasDef& atlas) {
   b.hiddenPart("pulse", "pulse", {116, 116, healRing()});
   const SoldierTiming t = kSoldierTiming[4];
   auto move = b.anim("move");
-  walkCycle(move, {.period = t.move, .legSwing = 20, .knee = 26, .armSwing = 8, .bob = 1.4,
-                   .torsoSway = 1.5, .headNod = 2});
+  walkCycle(move, {.period = t.move,
+                   .legSwing = 20,
+                   .knee = 26,
+                   .armSwing = 8,
+                   .bob = 1.4,
+                   .torsoSway = 1.5,
+                   .headNod = 2});
   const double d = t.attack, heal = 3.03;
   for (const char* name : {"attack", "attack_air"}) {
     b.anim(name)
-        .rotate("arm_f", {{0, 0}, {0.6, 70}, {heal - 0.2, 80}, {heal, 95}, {heal + 0.5, 80},
-                          {d - 0.2, 0}, {d, 0}})
+        .rotate("arm_f", {{0, 0},
+                          {0.6, 70},
+                          {heal - 0.2, 80},
+                          {heal, 95},
+                          {heal + 0.5, 80},
+                          {d - 0.2, 0},
+                          {d, 0}})
         .rotate("fore_f", {{0, 0}, {0.6, -20}, {heal + 0.5, -20}, {d - 0.2, 0}, {d, 0}})
         .rotate("arm_b", {{0, 0}, {0.6, 40}, {heal + 0.5, 40}, {d, 0}})
         .rotate("head", {{0, 0}, {0.6, 8}, {heal + 0.5, 8}, {d, 0}})

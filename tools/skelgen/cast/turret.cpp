@@ -90,12 +90,14 @@ void addTurret(AtlasDef& atlas) {
   b.part("barrels", "barrel", {70, 26, barrels(), 20, 0});
   b.drawBefore("barrels", "head");
   b.hiddenPart("flash", "barrel", {40, 34, flash(), 58, 0});
-  b.part("lamp", "head", {14, 14, [](cairo_t* cr) {
-                           glow(cr, 0, 0, 6, hex(0x9afa70), 1);
-                           ellipse(cr, 0, 0, 2, 2);
-                           fillFlat(cr, hex(0xffffff));
-                         },
-                         -20, 12});
+  b.part("lamp", "head",
+         {14, 14,
+          [](cairo_t* cr) {
+            glow(cr, 0, 0, 6, hex(0x9afa70), 1);
+            ellipse(cr, 0, 0, 2, 2);
+            fillFlat(cr, hex(0xffffff));
+          },
+          -20, 12});
   addSmoke(b, "smoke", "head", 0, 16, 12);
   b.slotColor("smoke", alpha(0));
   addRuin(b, 100, hex(0x8a8478));

@@ -28,8 +28,14 @@ void walker(AtlasDef& atlas) {
   addShadow(b, 34);
   addDirt(b, 34);
   ZombieMoves m = movesFor(0);
-  m.gait = {.period = m.gait.period, .legSwing = 20, .knee = 24, .armSwing = 7, .bob = 1.8,
-            .torsoSway = 3, .headNod = 6, .drag = 0.6};
+  m.gait = {.period = m.gait.period,
+            .legSwing = 20,
+            .knee = 24,
+            .armSwing = 7,
+            .bob = 1.8,
+            .torsoSway = 3,
+            .headNod = 6,
+            .drag = 0.6};
   walkAndDie(b, m);
   clawAttack(b, kZombieTiming[0].attack);
   sinkAndRise(b, m);
@@ -58,10 +64,18 @@ Painter helmetHead(double r, const FaceStyle& f) {
 void burrower(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "zombie_02", true);
   ZombieBody z;
-  z.plan = {.thigh = 14, .shin = 14, .torso = 24, .upperArm = 12, .foreArm = 12, .legW = 10,
-            .armW = 8.5};
-  z.pose = {.torso = -32, .head = 26, .armF = 45, .foreF = 30, .armB = 35, .foreB = 35,
-            .legF = 20, .shinF = -28, .legB = -6, .shinB = -12};
+  z.plan = {
+      .thigh = 14, .shin = 14, .torso = 24, .upperArm = 12, .foreArm = 12, .legW = 10, .armW = 8.5};
+  z.pose = {.torso = -32,
+            .head = 26,
+            .armF = 45,
+            .foreF = 30,
+            .armB = 35,
+            .foreB = 35,
+            .legF = 20,
+            .shinF = -28,
+            .legB = -6,
+            .shinB = -12};
   z.skin = hex(0x8b7565);
   z.skinDark = hex(0x5e4a3e);
   z.shirt = hex(0x56503a);
@@ -81,8 +95,13 @@ void burrower(AtlasDef& atlas) {
   addShadow(b, 40);
   addDirt(b, 46);
   ZombieMoves m = movesFor(1);
-  m.gait = {.period = m.gait.period, .legSwing = 16, .knee = 22, .armSwing = 14, .bob = 1.2,
-            .torsoSway = 3, .headNod = 4};
+  m.gait = {.period = m.gait.period,
+            .legSwing = 16,
+            .knee = 22,
+            .armSwing = 14,
+            .bob = 1.2,
+            .torsoSway = 3,
+            .headNod = 4};
   walkAndDie(b, m);
   clawAttack(b, kZombieTiming[1].attack, 0.8);
   sinkAndRise(b, m);
@@ -93,8 +112,14 @@ void burrower(AtlasDef& atlas) {
 void bomber(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "zombie_03", true);
   ZombieBody z;
-  z.plan = {.thigh = 11, .shin = 11, .torso = 17, .upperArm = 10, .foreArm = 9,
-            .shoulderDrop = 3, .legW = 7.5, .armW = 6};
+  z.plan = {.thigh = 11,
+            .shin = 11,
+            .torso = 17,
+            .upperArm = 10,
+            .foreArm = 9,
+            .shoulderDrop = 3,
+            .legW = 7.5,
+            .armW = 6};
   z.pose = {.torso = -18, .head = 12, .armF = 25, .foreF = 70, .armB = -15, .foreB = 70};
   z.skin = hex(0x7e9180);
   z.skinDark = hex(0x56665a);
@@ -108,48 +133,55 @@ void bomber(AtlasDef& atlas) {
   zombieBody(b, z);
   // The barrel rides on the back, behind the body; the fuse spark flickers.
   b.bone("barrel", "torso", -9, 11, 10);
-  b.part("barrel", "barrel", {20, 28, [](cairo_t* cr) {
-                                blob(cr, {{-7, -11}, {0, -12}, {7, -11}, {8.5, 0}, {7, 11},
-                                          {0, 12}, {-7, 11}, {-8.5, 0}});
-                                fillOutline(cr, hex(0x7a5434), kZombieInk);
-                                for (double y : {-6.5, 6.5}) {
-                                  box(cr, 0, y, 17, 2.4, 1);
-                                  fillOutline(cr, hex(0x3a3a40), kZombieInk, 0.8);
-                                }
-                                star(cr, 0, 0, 3.6, 1.6, 5);
-                                fillFlat(cr, hex(0xf0e6c8));
-                              },
-                              0, 0});
+  b.part(
+      "barrel", "barrel",
+      {20, 28,
+       [](cairo_t* cr) {
+         blob(cr, {{-7, -11}, {0, -12}, {7, -11}, {8.5, 0}, {7, 11}, {0, 12}, {-7, 11}, {-8.5, 0}});
+         fillOutline(cr, hex(0x7a5434), kZombieInk);
+         for (double y : {-6.5, 6.5}) {
+           box(cr, 0, y, 17, 2.4, 1);
+           fillOutline(cr, hex(0x3a3a40), kZombieInk, 0.8);
+         }
+         star(cr, 0, 0, 3.6, 1.6, 5);
+         fillFlat(cr, hex(0xf0e6c8));
+       },
+       0, 0});
   b.drawBefore("barrel", "arm_b");
   b.bone("fuse", "barrel", 2, 14);
-  b.part("fuse", "barrel", {10, 12, [](cairo_t* cr) {
-                             curve(cr, {{-1, 5}, {1, 1}, {0, -2}, {2, -5}});
-                             stroke(cr, hex(0x2a2420), 1.4);
-                           },
-                           2, 13});
+  b.part("fuse", "barrel",
+         {10, 12,
+          [](cairo_t* cr) {
+            curve(cr, {{-1, 5}, {1, 1}, {0, -2}, {2, -5}});
+            stroke(cr, hex(0x2a2420), 1.4);
+          },
+          2, 13});
   b.drawBefore("fuse", "arm_b");
-  b.part("spark", "fuse", {12, 12, [](cairo_t* cr) {
-                            sparkle(cr, 0, 0, 4, hex(0xffc840));
-                          },
-                           2, 4});
+  b.part("spark", "fuse", {12, 12, [](cairo_t* cr) { sparkle(cr, 0, 0, 4, hex(0xffc840)); }, 2, 4});
   b.bone("blast", "root", 0, 28);
   b.hiddenPart("blast", "blast", {96, 96, [](cairo_t* cr) {
-                                   for (int i = 0; i < 6; ++i) {
-                                     const double a = i * 1.05 + 0.3;
-                                     ellipse(cr, 30 * std::cos(a), 30 * std::sin(a), 11, 9);
-                                     fillFlat(cr, hex(0x6a6068), 0.55);
-                                   }
-                                   glow(cr, 0, 0, 48, hex(0xffe8a0), 0.9);
-                                   star(cr, 0, 0, 40, 22, 9);
-                                   fillFlat(cr, hex(0xffa030), 0.9);
-                                   star(cr, 0, 0, 26, 14, 7, -70);
-                                   fillFlat(cr, hex(0xfff2b0));
-                                 }});
+                                    for (int i = 0; i < 6; ++i) {
+                                      const double a = i * 1.05 + 0.3;
+                                      ellipse(cr, 30 * std::cos(a), 30 * std::sin(a), 11, 9);
+                                      fillFlat(cr, hex(0x6a6068), 0.55);
+                                    }
+                                    glow(cr, 0, 0, 48, hex(0xffe8a0), 0.9);
+                                    star(cr, 0, 0, 40, 22, 9);
+                                    fillFlat(cr, hex(0xffa030), 0.9);
+                                    star(cr, 0, 0, 26, 14, 7, -70);
+                                    fillFlat(cr, hex(0xfff2b0));
+                                  }});
   addShadow(b, 28);
   addDirt(b, 30);
   ZombieMoves m = movesFor(2);
-  m.gait = {.period = m.gait.period / 2, .legSwing = 34, .knee = 55, .armSwing = 32, .bob = 2.4,
-            .torsoSway = 2, .headNod = 5, .foreSwing = false};
+  m.gait = {.period = m.gait.period / 2,
+            .legSwing = 34,
+            .knee = 55,
+            .armSwing = 32,
+            .bob = 2.4,
+            .torsoSway = 2,
+            .headNod = 5,
+            .foreSwing = false};
   walkAndDie(b, m);
   // The fuse spark flickers in every stride.
   b.anim("move").sample("fuse", Channel::Scale, 0, m.gait.period, 6, [](double t) {
@@ -160,10 +192,13 @@ void bomber(AtlasDef& atlas) {
   const double boom = kZombieTiming[2].attack * 0.8;
   b.anim("attack")
       .sample("body", Channel::Translate, 0, boom, 8,
-              [](double t) { return std::pair{std::sin(t * 90) * 1.5, -t * 6}; })
+              [](double t) {
+                return std::pair{std::sin(t * 90) * 1.5, -t * 6};
+              })
       .scale("fuse", {{0, 1, 1}, {boom, 2.4, 2.4}})
       .attach("blast", {{0, nullptr}, {boom - 0.02, "blast"}})
-      .scale("blast", {{boom - 0.02, 0.25, 0.25}, {boom + 0.15, 1.25, 1.25}, {boom + 0.4, 1.4, 1.4}})
+      .scale("blast",
+             {{boom - 0.02, 0.25, 0.25}, {boom + 0.15, 1.25, 1.25}, {boom + 0.4, 1.4, 1.4}})
       .alpha("blast", {{boom - 0.02, 1}, {boom + 0.2, 1}, {boom + 0.45, 0}})
       .fadeAll(boom - 0.01, boom + 0.02, 1, 0, {"blast"});
   sinkAndRise(b, m);
@@ -190,7 +225,8 @@ Painter strawHat(double r, const FaceStyle& f) {
     face(cr);
     ellipse(cr, 0, -r * 0.55, r * 1.45, r * 0.28);
     fillOutline(cr, hex(0xb8a268), kZombieInk);
-    blob(cr, {{-r * 0.7, -r * 0.6}, {-r * 0.55, -r * 1.15}, {r * 0.5, -r * 1.2}, {r * 0.7, -r * 0.6}});
+    blob(cr,
+         {{-r * 0.7, -r * 0.6}, {-r * 0.55, -r * 1.15}, {r * 0.5, -r * 1.2}, {r * 0.7, -r * 0.6}});
     fillOutline(cr, hex(0xc4ae74), kZombieInk);
     box(cr, 0, -r * 0.68, r * 1.4, r * 0.18, 1);
     fillFlat(cr, hex(0x6a4e58));
@@ -201,8 +237,8 @@ Painter strawHat(double r, const FaceStyle& f) {
 void shoveller(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "zombie_04", true);
   ZombieBody z;
-  z.plan = {.thigh = 16, .shin = 16, .torso = 26, .upperArm = 13, .foreArm = 13, .legW = 10,
-            .armW = 8};
+  z.plan = {
+      .thigh = 16, .shin = 16, .torso = 26, .upperArm = 13, .foreArm = 13, .legW = 10, .armW = 8};
   z.pose = {.torso = -8, .head = 4, .armF = 70, .foreF = 40, .armB = 40, .foreB = 20};
   z.skin = hex(0xa9a68c);
   z.skinDark = hex(0x77745e);
@@ -222,8 +258,14 @@ void shoveller(AtlasDef& atlas) {
   addShadow(b, 38);
   addDirt(b, 36);
   ZombieMoves m = movesFor(3);
-  m.gait = {.period = m.gait.period, .legSwing = 20, .knee = 24, .armSwing = 6, .bob = 1.5,
-            .torsoSway = 2, .headNod = 4, .drag = 0.8};
+  m.gait = {.period = m.gait.period,
+            .legSwing = 20,
+            .knee = 24,
+            .armSwing = 6,
+            .bob = 1.5,
+            .torsoSway = 2,
+            .headNod = 4,
+            .drag = 0.8};
   walkAndDie(b, m);
   const double d = kZombieTiming[3].attack;
   b.anim("attack")
@@ -243,8 +285,12 @@ void shoveller(AtlasDef& atlas) {
 Painter bonyTorso(double len, double w, Rgb skin, Rgb shorts) {
   return [=](cairo_t* cr) {
     const double y0 = -len / 2 - 1, y1 = len / 2 + 2;
-    blob(cr, {{-w / 2, y0}, {w / 2, y0}, {w * 0.42, y1 - len * 0.3}, {w * 0.35, y1},
-              {-w * 0.35, y1}, {-w * 0.42, y1 - len * 0.3}});
+    blob(cr, {{-w / 2, y0},
+              {w / 2, y0},
+              {w * 0.42, y1 - len * 0.3},
+              {w * 0.35, y1},
+              {-w * 0.35, y1},
+              {-w * 0.42, y1 - len * 0.3}});
     fillOutline(cr, skin, kZombieInk);
     for (int i = 0; i < 4; ++i) {
       const double y = y0 + len * (0.2 + 0.12 * i);
@@ -260,8 +306,14 @@ Painter bonyTorso(double len, double w, Rgb skin, Rgb shorts) {
 void reacher(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "zombie_05", true);
   ZombieBody z;
-  z.plan = {.thigh = 17, .shin = 17, .torso = 25, .upperArm = 27, .foreArm = 27,
-            .shoulderDrop = 3, .legW = 7.5, .armW = 6};
+  z.plan = {.thigh = 17,
+            .shin = 17,
+            .torso = 25,
+            .upperArm = 27,
+            .foreArm = 27,
+            .shoulderDrop = 3,
+            .legW = 7.5,
+            .armW = 6};
   z.pose = {.torso = -18, .head = 14, .armF = 32, .foreF = 12, .armB = 22, .foreB = 10};
   z.skin = hex(0x8c8499);
   z.skinDark = hex(0x5e586b);
@@ -280,8 +332,14 @@ void reacher(AtlasDef& atlas) {
   addShadow(b, 40);
   addDirt(b, 36);
   ZombieMoves m = movesFor(4);
-  m.gait = {.period = m.gait.period, .legSwing = 22, .knee = 28, .armSwing = 10, .bob = 2.0,
-            .torsoSway = 3, .headNod = 5, .drag = 0.8};
+  m.gait = {.period = m.gait.period,
+            .legSwing = 22,
+            .knee = 28,
+            .armSwing = 10,
+            .bob = 2.0,
+            .torsoSway = 3,
+            .headNod = 5,
+            .drag = 0.8};
   walkAndDie(b, m);
   const double d = kZombieTiming[4].attack;
   b.anim("attack")

@@ -22,11 +22,17 @@ Palette paletteFor(const WraithStyle& st) {
 
 Painter robe(double s, const Palette& p) {
   return [=](cairo_t* cr) {
-    blob(cr, {{-10 * s, -17 * s}, {0, -19 * s}, {11 * s, -16 * s}, {15 * s, 0}, {13 * s, 16 * s},
-              {-14 * s, 17 * s}, {-16 * s, 0}});
+    blob(cr, {{-10 * s, -17 * s},
+              {0, -19 * s},
+              {11 * s, -16 * s},
+              {15 * s, 0},
+              {13 * s, 16 * s},
+              {-14 * s, 17 * s},
+              {-16 * s, 0}});
     fillOutline(cr, p.robe, kZombieInk, 1.6 * s);
     for (int i = 0; i < 3; ++i) {
-      curve(cr, {{(-8 + i * 8) * s, -12 * s}, {(-9 + i * 8) * s, 2 * s}, {(-7 + i * 8) * s, 15 * s}});
+      curve(cr,
+            {{(-8 + i * 8) * s, -12 * s}, {(-9 + i * 8) * s, 2 * s}, {(-7 + i * 8) * s, 15 * s}});
       stroke(cr, p.robeDark, 1.2 * s, 0.8);
     }
   };
@@ -34,8 +40,14 @@ Painter robe(double s, const Palette& p) {
 
 Painter tail(double s, const Palette& p) {
   return [=](cairo_t* cr) {
-    polygon(cr, {{-14 * s, -14 * s}, {13 * s, -14 * s}, {10 * s, 2 * s}, {6 * s, 14 * s},
-                 {2 * s, 4 * s}, {-3 * s, 16 * s}, {-6 * s, 5 * s}, {-12 * s, 12 * s},
+    polygon(cr, {{-14 * s, -14 * s},
+                 {13 * s, -14 * s},
+                 {10 * s, 2 * s},
+                 {6 * s, 14 * s},
+                 {2 * s, 4 * s},
+                 {-3 * s, 16 * s},
+                 {-6 * s, 5 * s},
+                 {-12 * s, 12 * s},
                  {-11 * s, -2 * s}});
     fillOutline(cr, p.robeDark, kZombieInk, 1.4 * s);
   };
@@ -43,8 +55,12 @@ Painter tail(double s, const Palette& p) {
 
 Painter hood(double s, const Palette& p, bool crown) {
   return [=](cairo_t* cr) {
-    blob(cr, {{-12 * s, 8 * s}, {-11 * s, -6 * s}, {-2 * s, -14 * s}, {9 * s, -10 * s},
-              {13 * s, 2 * s}, {10 * s, 10 * s}});
+    blob(cr, {{-12 * s, 8 * s},
+              {-11 * s, -6 * s},
+              {-2 * s, -14 * s},
+              {9 * s, -10 * s},
+              {13 * s, 2 * s},
+              {10 * s, 10 * s}});
     fillOutline(cr, p.robe, kZombieInk, 1.6 * s);
     // The dark face opening and two burning eyes.
     blob(cr, {{1 * s, -6 * s}, {9 * s, -4 * s}, {11 * s, 4 * s}, {6 * s, 8 * s}, {0, 4 * s}});
@@ -55,8 +71,13 @@ Painter hood(double s, const Palette& p, bool crown) {
       fillFlat(cr, hex(0xffffff));
     }
     if (crown) {
-      polygon(cr, {{-8 * s, -9 * s}, {-7 * s, -20 * s}, {-3 * s, -13 * s}, {0, -22 * s},
-                   {3 * s, -13 * s}, {7 * s, -20 * s}, {8 * s, -9 * s}});
+      polygon(cr, {{-8 * s, -9 * s},
+                   {-7 * s, -20 * s},
+                   {-3 * s, -13 * s},
+                   {0, -22 * s},
+                   {3 * s, -13 * s},
+                   {7 * s, -20 * s},
+                   {8 * s, -9 * s}});
       fillOutline(cr, hex(0xc8a848), kZombieInk, 1.2 * s);
       ellipse(cr, 0, -12 * s, 1.6 * s, 1.6 * s);
       fillFlat(cr, hex(0x8fe8ff));
@@ -66,11 +87,17 @@ Painter hood(double s, const Palette& p, bool crown) {
 
 Painter sleeve(double s, const Palette& p) {
   return [=](cairo_t* cr) {
-    polygon(cr, {{-4 * s, -11 * s}, {4 * s, -11 * s}, {7 * s, 9 * s}, {3 * s, 6 * s}, {0, 11 * s},
-                 {-3 * s, 6 * s}, {-6 * s, 9 * s}});
+    polygon(cr, {{-4 * s, -11 * s},
+                 {4 * s, -11 * s},
+                 {7 * s, 9 * s},
+                 {3 * s, 6 * s},
+                 {0, 11 * s},
+                 {-3 * s, 6 * s},
+                 {-6 * s, 9 * s}});
     fillOutline(cr, p.robe, kZombieInk, 1.4 * s);
     for (int i = -1; i <= 1; ++i) {
-      polygon(cr, {{i * 2.2 * s - 0.8 * s, 9 * s}, {i * 2.2 * s + 0.8 * s, 9 * s},
+      polygon(cr, {{i * 2.2 * s - 0.8 * s, 9 * s},
+                   {i * 2.2 * s + 0.8 * s, 9 * s},
                    {i * 3.0 * s + 1.5 * s, 17 * s}});
       fillOutline(cr, p.claw, kZombieInk, 0.8 * s);
     }
@@ -123,7 +150,8 @@ void buildWraith(AtlasDef& atlas, const WraithStyle& st) {
   move.fadeAll(0, T, ghost, ghost, {"shadow"});
   const double d = kZombieTiming[kind].attack;
   b.anim("attack")
-      .translate("body", {{0, 0, 0}, {d * 0.35, -4 * s, 4 * s}, {d * 0.6, 10 * s, -10 * s}, {d, 0, 0}})
+      .translate("body",
+                 {{0, 0, 0}, {d * 0.35, -4 * s, 4 * s}, {d * 0.6, 10 * s, -10 * s}, {d, 0, 0}})
       .rotate("robe", {{0, 0}, {d * 0.35, 10}, {d * 0.6, -14}, {d, 0}})
       .rotate("arm_f", {{0, 0}, {d * 0.35, 70}, {d * 0.6, -40}, {d, 0}})
       .rotate("arm_b", {{0, 0}, {d * 0.35, 60}, {d * 0.6, -30}, {d, 0}})

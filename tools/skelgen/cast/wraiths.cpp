@@ -5,11 +5,13 @@
 
 namespace skelgen {
 
-void addWraith(AtlasDef& atlas) { buildWraith(atlas, {.file = "zombie_13"}); }
+void addWraith(AtlasDef& atlas) {
+  buildWraith(atlas, {.file = "zombie_13"});
+}
 
 void addWraithLord(AtlasDef& atlas) {
-  buildWraith(atlas, {.file = "zombie_14", .size = 2.0, .hover = 160, .lord = true,
-                      .ghostAlpha = 0.5});
+  buildWraith(atlas,
+              {.file = "zombie_14", .size = 2.0, .hover = 160, .lord = true, .ghostAlpha = 0.5});
 }
 
 }  // namespace skelgen

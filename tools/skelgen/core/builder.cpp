@@ -71,8 +71,7 @@ void SkeletonBuilder::part(const std::string& slot, const std::string& bone, con
   skinSlot(skin("default"), slot).push_back(addRegion(slot, slot, p));
 }
 
-void SkeletonBuilder::hiddenPart(const std::string& slot, const std::string& bone,
-                                 const Part& p) {
+void SkeletonBuilder::hiddenPart(const std::string& slot, const std::string& bone, const Part& p) {
   part(slot, bone, p);
   sk_.slots.back().attachment.clear();
 }
@@ -141,7 +140,6 @@ void flip(SkeletonDef& sk) {
     }
 }
 
-
 /// Every animation keys (at its start, to the set-up value) whatever any other animation of the
 /// skeleton moves, so that switching animations never leaves a limb where the last one put it.
 void completeTimelines(SkeletonDef& sk) {
@@ -180,6 +178,37 @@ void completeTimelines(SkeletonDef& sk) {
   }
 }
 
+/// A bone timeline may name a slot (to turn, move or grow one picture alone): such a slot gets
+/// a bone of its own, of the same name, at its picture's centre, so the key acts about there.
+void giveSlotsTheirBones(SkeletonDef& sk) {
+  std::vector<std::string> wanted;
+  for (const AnimationDef& an : sk.animations)
+    for (const auto& [n, tl] : an.bones)
+      if (!sk.findBone(n) && std::find(wanted.begin(), wanted.end(), n) == wanted.end())
+        wanted.push_back(n);
+  for (const std::string& name : wanted) {
+    auto slot = std::find_if(sk.slots.begin(), sk.slots.end(),
+                             [&](const SlotDef& s) { return s.name == name; });
+    if (slot == sk.slots.end())
+      throw std::logic_error(sk.file + ": animation of unknown bone " + name);
+    double cx = 0, cy = 0;
+    for (auto& [n, list] : sk.skins.front().slots)
+      if (n == name && !list.empty()) {
+        cx = list.front().x;
+        cy = list.front().y;
+      }
+    sk.bones.push_back({name, slot->bone, cx, cy, 0, 1, 1});
+    slot->bone = name;
+    for (SkinDef& s : sk.skins)
+      for (auto& [n, list] : s.slots)
+        if (n == name)
+          for (AttachmentDef& a : list) {
+            a.x -= cx;
+            a.y -= cy;
+          }
+  }
+}
+
 /// Runtimes may interpolate turns the short way round: keep every step below half a turn.
 void checkTurns(const SkeletonDef& sk) {
   for (const AnimationDef& an : sk.animations)
@@ -192,6 +221,7 @@ void checkTurns(const SkeletonDef& sk) {
 }  // namespace
 
 void SkeletonBuilder::finish() {
+  giveSlotsTheirBones(sk_);
   completeTimelines(sk_);
   checkTurns(sk_);
   if (facingLeft_) flip(sk_);

@@ -48,7 +48,11 @@ void drawPose(cairo_t* cr, const Pose& pose, const RenderedAtlas& page, double o
   }
 }
 
-double frameTime(const AnimationDef& an, int i) { return an.duration() * i / (kFrames - 1); }
+constexpr double kScreenHalfW = 700, kScreenHalfH = 420;
+
+double frameTime(const AnimationDef& an, int i) {
+  return an.duration() * i / (kFrames - 1);
+}
 
 /// Bounds over the frames drawn of the named animations (all when `only` is empty).
 Bounds allBounds(const SkeletonDef& sk, const std::vector<std::string>& only = {}) {
@@ -63,6 +67,12 @@ Bounds allBounds(const SkeletonDef& sk, const std::vector<std::string>& only = {
     }
   if (b.empty()) b.add(0, 0);
   b.add(0, 0);
+  // What flies in from off the screen (banners sweep in from 1300 away) is not worth shrinking
+  // every frame for: a frame shows at most one screen round the skeleton's origin.
+  b.minX = std::max(b.minX, -kScreenHalfW);
+  b.maxX = std::min(b.maxX, kScreenHalfW);
+  b.minY = std::max(b.minY, -kScreenHalfH);
+  b.maxY = std::min(b.maxY, kScreenHalfH);
   return b;
 }
 
@@ -121,16 +131,19 @@ void skeletonSheet(const Posed& p, const std::filesystem::path& dir) {
                   const std::string& text) {
     const double x0 = 10 + col * cellW, y0 = 34 + row * cellH;
     const double ox = x0 + 8 - b.minX * s, oy = y0 + kLabel + 8 + b.maxY * s;
+    cairo_save(cr);
+    cairo_rectangle(cr, x0, y0, cellW - 2, cellH - 2);  // a frame never spills into the next
+    cairo_clip(cr);
     groundMark(cr, ox, oy, cellW - 10);
     drawPose(cr, poseAt(sk, skin, an, t), *p.page, ox, oy, s);
+    cairo_restore(cr);
     label(cr, text, x0 + 4, y0 + 10, 11);
   };
   int row = 0;
   for (const AnimationDef& an : sk.animations) {
     for (int i = 0; i < kFrames; ++i) {
       char t[48];
-      std::snprintf(t, sizeof t, "%s %.2f/%.2f", an.name.c_str(), frameTime(an, i),
-                    an.duration());
+      std::snprintf(t, sizeof t, "%s %.2f/%.2f", an.name.c_str(), frameTime(an, i), an.duration());
       cell(row, i, "default", &an, frameTime(an, i), t);
     }
     ++row;
