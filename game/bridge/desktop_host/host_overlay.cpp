@@ -67,9 +67,10 @@ void HostOverlay::toast(const std::string& message) {
 }
 
 void HostOverlay::openModal(eng::NodePtr panel, Outcome done) {
+  eng::Node& r = root();  // first: a fresh root forgets what was open
   modal_ = std::move(panel);
   done_ = std::move(done);
-  root().addChild(modal_, 2);
+  r.addChild(modal_, 2);
 }
 
 void HostOverlay::closeModal(bool ok) {
