@@ -38,6 +38,7 @@ void expectOptions(const ParseResult& r, const Options& want) {
   EXPECT_EQ(got.headless, want.headless);
   EXPECT_EQ(got.frames, want.frames);
   EXPECT_EQ(got.screenshot, want.screenshot);
+  EXPECT_EQ(got.gallery, want.gallery);
 }
 
 TEST_F(OptionsTest, DefaultsWithoutArguments) {
@@ -51,6 +52,12 @@ TEST_F(OptionsTest, ReadsEveryOption) {
   expectOptions(parse({"--assets", "/a", "--store=/s.db", "--size", "1920x1080", "--fullscreen",
                        "--headless", "--frames", "300", "--screenshot", "out.png"}),
                 want);
+}
+
+TEST_F(OptionsTest, GalleryIsASwitch) {
+  EXPECT_FALSE(parse({}).options.gallery);
+  EXPECT_TRUE(parse({"--gallery"}).options.gallery);
+  EXPECT_TRUE(parse({"--gallery", "--headless"}).options.headless);
 }
 
 TEST_F(OptionsTest, FrameCountDefaultsDependOnTheMode) {
@@ -86,6 +93,7 @@ TEST_F(OptionsTest, BadInputExitsWithTwoAndSaysWhy) {
       {"--size", "99999x10"},
       {"--frames"},
       {"--headless=1"},
+      {"--gallery=yes"},
       {"--assets", "--fullscreen"},
   };
   for (const auto& args : cases) {

@@ -92,5 +92,65 @@ INSTANTIATE_TEST_SUITE_P(Effects, EffectTest, ::testing::ValuesIn(effects()),
                            return n;
                          });
 
+// A coarse portrait of an effect: its length, its brightness (zero crossings a second) and its
+// loudness contour in 20 ms steps.
+struct Portrait {
+  double seconds = 0;
+  double crossings = 0;
+  std::vector<double> contour;
+};
+
+Portrait portraitOf(const Samples& x) {
+  Portrait p;
+  p.seconds = toSeconds(x.size());
+  std::size_t flips = 0;
+  for (std::size_t i = 1; i < x.size(); ++i) flips += (x[i - 1] < 0) != (x[i] < 0) ? 1 : 0;
+  p.crossings = static_cast<double>(flips) / std::max(p.seconds, 1e-3);
+  const std::size_t step = toSamples(0.02);
+  for (std::size_t at = 0; at + step <= x.size(); at += step) {
+    double sum = 0;
+    for (std::size_t i = at; i < at + step; ++i) sum += static_cast<double>(x[i]) * x[i];
+    p.contour.push_back(std::sqrt(sum / static_cast<double>(step)));
+  }
+  return p;
+}
+
+// Pearson correlation of the two contours over the shorter one's length.
+double contourLikeness(const std::vector<double>& a, const std::vector<double>& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  if (n < 2) return 0;
+  double ma = 0, mb = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    ma += a[i] / static_cast<double>(n), mb += b[i] / static_cast<double>(n);
+  double ab = 0, aa = 0, bb = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    ab += (a[i] - ma) * (b[i] - mb);
+    aa += (a[i] - ma) * (a[i] - ma);
+    bb += (b[i] - mb) * (b[i] - mb);
+  }
+  return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+bool differ(double a, double b) {
+  return std::fabs(a - b) > 0.1 * std::max(a, b);
+}
+
+// Each moment of the game has a sound of its own: no effect is a near copy of another (same
+// length, same brightness, same loudness contour).
+TEST(SoundCatalogue, EveryEffectSoundsDifferentFromEveryOther) {
+  const std::vector<SoundAsset> all = effects();
+  std::vector<Portrait> portraits;
+  for (const SoundAsset& a : all) portraits.push_back(portraitOf(a.render().left));
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t j = i + 1; j < all.size(); ++j) {
+      const Portrait& a = portraits[i];
+      const Portrait& b = portraits[j];
+      const bool distinct = differ(a.seconds, b.seconds) || differ(a.crossings, b.crossings) ||
+                            contourLikeness(a.contour, b.contour) < 0.9;
+      EXPECT_TRUE(distinct) << all[i].file << " and " << all[j].file << " sound alike";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace soundgen
