@@ -1,6 +1,7 @@
 #include "eng/files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,8 @@ class FilesTest : public ::testing::Test {
     files.setSearchPaths({(root / "first").string(), (root / "second").string()});
   }
   ~FilesTest() override { fs::remove_all(root); }
-  fs::path root = fs::temp_directory_path() / "tv-files-test";
+  // One folder per process: test programs of several build folders may run at once.
+  fs::path root = fs::temp_directory_path() / ("tv-files-test-" + std::to_string(getpid()));
   eng::FileUtils files;
 };
 
