@@ -2,6 +2,7 @@
 /// their hit points, and what happens when one falls.
 #include "battle/units/object_castle.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -138,7 +139,9 @@ void ObjectCastle::setBloodCastle(int damage) {
     return;
   }
   if (progressBlood) {
-    const int percent = varBloodMax == 0 ? 0 : safe::satMul(varBlood, 100) / varBloodMax;
+    // Whole percents; wide enough that a gate of a very high frontier cannot overflow.
+    const std::int64_t percent =
+        varBloodMax == 0 ? 0 : std::int64_t{varBlood} * 100 / std::int64_t{varBloodMax};
     progressBlood->setPercentage(static_cast<float>(percent));
   }
 }

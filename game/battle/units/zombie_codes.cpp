@@ -58,6 +58,6 @@ void ObjectZombie::startBoss(int code) {
       return;
     }
   }
+  // Codes 30 and 33 have already raised their special flag at the start.
   varBlood = varBloodMax = bossBloodOfCode(code);
-  if (code == 30 || code == 33) isBossChild = true;
 }

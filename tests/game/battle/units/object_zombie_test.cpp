@@ -21,9 +21,6 @@ class ZombieTest : public UnitsTest {
     z->setZombieBegin(code, ScenePlay::screenPointOfCell(cell), cell);
     return z;
   }
-  static float runUntil(ObjectZombie* z, const std::function<bool()>& pred, int limit = 400) {
-    return stepUntil([z](float dt) { z->updateSchedule(dt); }, pred, limit);
-  }
   static std::string animation(const ObjectZombie* z) {
     return z->skeletonZombie ? z->skeletonZombie->getAnimationName() : "";
   }
@@ -67,7 +64,8 @@ TEST_F(ZombieTest, OrdinaryStartTakesTheTablesOfItsKind) {
   ObjectZombie* child = start(11);
   EXPECT_EQ(child->varStatus, 6);
   EXPECT_EQ(animation(child), "appear");
-  EXPECT_FLOAT_EQ(runUntil(child, [child] { return child->isUpdateNext(); }), 0.45f);
+  // Eight float steps of 0.05 already exceed the double 0.4.
+  EXPECT_NEAR(runUntil(child, [child] { return child->isUpdateNext(); }), 0.4f, 1e-4f);
 
   // A restarted slot drops its old body.
   EXPECT_EQ(countSkeletons("move"), 1);
@@ -146,6 +144,26 @@ TEST_F(ZombieTest, AttackEndsAfterItsTimeWithAHitOrNot) {
     EXPECT_NEAR(t, z->timeAttack, 0.051f);
     EXPECT_EQ(z->varStatus, c.stateAfter);
     EXPECT_EQ(z->isAttackHit, c.hit);
+  }
+}
+
+TEST_F(ZombieTest, OnlyTheBombThrowerRestartsAnAttackAlreadyPlaying) {
+  for (const int kind : {13, 0}) {
+    SCOPED_TRACE(kind);
+    ObjectZombie* z = start(kind);
+    z->setZombieAttack();
+    frames(0.3);
+    const float played = z->skeletonZombie->getTrackTime();
+    ASSERT_GT(played, 0.2f);
+    runUntil(z, [z] { return z->isUpdateNext(); });
+    z->setZombieAttack();
+    EXPECT_EQ(animation(z), "attack");
+    EXPECT_TRUE(z->skeletonZombie->isLooping());
+    if (kind == 13) {
+      EXPECT_FLOAT_EQ(z->skeletonZombie->getTrackTime(), 0.0f);
+    } else {
+      EXPECT_GE(z->skeletonZombie->getTrackTime(), played);
+    }
   }
 }
 
@@ -374,6 +392,19 @@ TEST_F(ZombieTest, SplashStepsAFrameEverySixHundredthsAndGoes) {
   flyer->subDamage(10);
   EXPECT_EQ(flyer->spriteBlood->getPosition(),
             (flyer->skeletonZombie->getPosition() + eng::Vec2{-10, 170}));
+}
+
+TEST_F(ZombieTest, AZombieTakenOutOfTheLayerTakesItsNodesWithIt) {
+  ObjectZombie* z = start(13);
+  z->setZombieAttack();
+  z->subDamage(10);
+  z->subDamage(-5);
+  const std::size_t before = layer_->getChildrenCount();
+  z->removeFromParent();  // the layer held the only reference
+  EXPECT_EQ(layer_->getChildrenCount(), before - 4);
+  EXPECT_EQ(countSkeletons("attack"), 0);
+  EXPECT_EQ(countSkeletons("heal_zombie"), 0);
+  frames(1.6);  // its pending bomb and heal removal went with it
 }
 
 }  // namespace

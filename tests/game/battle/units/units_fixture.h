@@ -101,6 +101,11 @@ class UnitsTest : public GameFixture {
     }
     return -1;
   }
+  /// The same for one unit's own timer.
+  template <class Unit>
+  static float runUntil(Unit* unit, const std::function<bool()>& pred, int limit = 400) {
+    return stepUntil([unit](float dt) { unit->updateSchedule(dt); }, pred, limit);
+  }
   /// Runs engine frames (timed actions) for the given time.
   void frames(double seconds) { runner().stepSeconds(seconds); }
 

@@ -5,6 +5,8 @@
 #include "battle/scene_play.h"
 #include "battle/units/object_zombie.h"
 #include "game/battle/units/units_fixture.h"
+#include "shell/control_data.h"
+#include "shell/skeleton_cache.h"
 
 namespace {
 
@@ -19,8 +21,7 @@ class BossChildTest : public UnitsTest {
   static void dieFully(ObjectZombie* z) {
     ASSERT_TRUE(z->subDamage(z->varBlood));
     const int kind = z->kindZombie;
-    stepUntil([z](float dt) { z->updateSchedule(dt); },
-              [z, kind] { return !z->isExits() || z->varStatus != 2 || z->kindZombie != kind; });
+    runUntil(z, [z, kind] { return !z->isExits() || z->varStatus != 2 || z->kindZombie != kind; });
   }
 };
 
@@ -97,9 +98,12 @@ TEST_F(BossChildTest, BossBombThrowerRisesAgainWithoutABanner) {
   ASSERT_TRUE(z->subDamage(z->varBlood));
   EXPECT_TRUE(z->isAttackHit);  // its death bomb
   z->isAttackHit = false;       // the scene throws it
-  stepUntil([z](float dt) { z->updateSchedule(dt); }, [z] { return z->varStatus != 2; });
+  runUntil(z, [z] { return z->varStatus != 2; });
+  // Code 34 is the heavy's boss: the thrower rises again as a heavy.
   EXPECT_EQ(z->varStatus, 3);
-  EXPECT_EQ(z->kindZombie, 13);
+  EXPECT_EQ(z->kindZombie, 14);
+  EXPECT_EQ(sourceOf(z->skeletonZombie), SkeletonCache::skeletonFile(20));
+  EXPECT_FLOAT_EQ(z->timeMove, ControlData::arrZombieTimeMove[14]);
   EXPECT_EQ(z->varBlood, 200000);
   EXPECT_TRUE(z->isBossChild);
   EXPECT_FALSE(z->isAttackHit);  // the rise clears the second bomb again
@@ -107,6 +111,13 @@ TEST_F(BossChildTest, BossBombThrowerRisesAgainWithoutABanner) {
   EXPECT_EQ(z->posMatrix, (eng::Vec2{10, 3}));
   EXPECT_EQ(countSkeletons("danger"), banners);
   EXPECT_EQ(effects("call_boss.mp3"), 0);
+
+  // The risen heavy throws no death bomb and does not rise a second time.
+  ASSERT_TRUE(z->subDamage(z->varBlood));
+  EXPECT_FALSE(z->isAttackHit);
+  runUntil(z, [z] { return z->varStatus != 2; });
+  EXPECT_FALSE(z->isExits());
+  EXPECT_EQ(z->kindZombie, 14);
 }
 
 }  // namespace
