@@ -20,6 +20,9 @@ cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
+echo "== fuzz targets (bounded time each)"
+tools/ci/run_fuzz.sh 30
+
 if [ -x tools/ci/desktop_smoke.sh ]; then
   echo "== desktop program under Xvfb"
   tools/ci/desktop_smoke.sh build/game/tarvelmont

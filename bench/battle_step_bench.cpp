@@ -1,0 +1,205 @@
+/// @file battle_step_bench.cpp What the battle costs on the headless back end, reported and not
+/// asserted:
+///  - one simulation step with all 30 soldier and 30 zombie slots alive and fighting: alone,
+///    with the 60 bodies posed, and as the two engine frames of its 0.05 s (posing, actions and
+///    the headless draw of the whole scene included);
+///  - the wall time of a whole 10-minute battle (auto mode buying soldiers, the castles held
+///    up so the battle lasts).
+///   battle_step_bench [asset-dir] [steps] [level]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "battle/scene_play.h"
+#include "battle/units/object_castle.h"
+#include "battle/units/object_robot.h"
+#include "battle/units/object_zombie.h"
+#include "eng/director.h"
+#include "headless/headless_runner.h"
+#include "scenes/load/scene_load.h"
+#include "scenes/map/scene_maps.h"
+#include "shell/app_delegate.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Stats {
+  double median, p90, p99;
+};
+
+Stats statsOf(std::vector<double> us) {
+  std::sort(us.begin(), us.end());
+  auto at = [&](double q) { return us[static_cast<std::size_t>(q * double(us.size() - 1))]; };
+  return {at(0.5), at(0.9), at(0.99)};
+}
+
+void report(const char* what, const std::vector<double>& us) {
+  const Stats s = statsOf(us);
+  std::printf("%-36s %6zu samples: median %8.2f us  p90 %8.2f us  p99 %8.2f us\n", what, us.size(),
+              s.median, s.p90, s.p99);
+}
+
+template <class T>
+T* gameLayer(eng::headless::HeadlessRunner& runner) {
+  eng::Scene* scene = runner.director().getRunningScene();
+  if (!scene) return nullptr;
+  for (const eng::NodePtr& child : scene->getChildren()) {
+    if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* stepUntil(eng::headless::HeadlessRunner& runner, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    runner.step(1);
+    if (T* layer = gameLayer<T>(runner)) return layer;
+  }
+  return nullptr;
+}
+
+/// Opens a campaign battle the way the map does and runs its staged set-up.
+ScenePlay* openBattle(eng::headless::HeadlessRunner& runner, int level) {
+  runner.store().setIntegerForKey("h", 0);
+  runner.store().setIntegerForKey("b", level);
+  runner.store().setBoolForKey("m6", false);  // tutorial seen
+  SceneLoad::isClearMaps = true;
+  runner.director().replaceScene(SceneLoad::createScene());
+  ScenePlay* battle = stepUntil<ScenePlay>(runner, 400);
+  for (int i = 0; battle && battle->isLoadGames && i < 100; ++i) runner.step(1);
+  return battle;
+}
+
+constexpr int kHuge = 1'000'000'000;
+
+void holdCastles(ScenePlay& battle) {
+  battle.castleRobot->varBlood = battle.castleRobot->varBloodMax = kHuge;
+  battle.castleZombie->varBlood = battle.castleZombie->varBloodMax = kHuge;
+}
+
+// Kinds that stay on the field when hit: the bomber soldier and the suicide zombie die with
+// their first blast, so the full field is made of the others.
+constexpr int kSoldierKinds[] = {0, 1, 2, 4, 5};
+constexpr int kZombieKinds[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14};
+
+/// Fills every free slot: soldiers in columns 7..11, zombies in 9..13, all six rows, so every
+/// unit has an enemy in reach; each one gets hit points that outlast the measurement.
+void fillField(ScenePlay& battle) {
+  for (int i = 0; i < ScenePlay::POOL; ++i) {
+    ObjectRobot* robot = battle.arrRobot[static_cast<std::size_t>(i)];
+    if (!robot->isExits()) {
+      const eng::Vec2 cell{float(7 + i / 6), float(i % 6)};
+      robot->setRobotBegin(kSoldierKinds[i % 5], ScenePlay::screenPointOfCell(cell), cell);
+      robot->varBlood = robot->varBloodMax = kHuge;
+    }
+    ObjectZombie* zombie = battle.arrZombie[static_cast<std::size_t>(i)];
+    if (!zombie->isExits()) {
+      const eng::Vec2 cell{float(9 + i / 6), float(i % 6)};
+      zombie->setZombieBegin(kZombieKinds[i % 13], ScenePlay::screenPointOfCell(cell), cell);
+      zombie->varBlood = zombie->varBloodMax = kHuge;
+    }
+  }
+}
+
+int alive(const ScenePlay& battle) {
+  int n = 0;
+  for (int i = 0; i < ScenePlay::POOL; ++i) {
+    n += battle.arrRobot[static_cast<std::size_t>(i)]->isExits();
+    n += battle.arrZombie[static_cast<std::size_t>(i)]->isExits();
+  }
+  return n;
+}
+
+/// Poses every unit's body once more at its current animation time (what a frame does for each
+/// skeleton before drawing it).
+void poseBodies(ScenePlay& battle) {
+  for (int i = 0; i < ScenePlay::POOL; ++i) {
+    if (auto* body = battle.arrRobot[static_cast<std::size_t>(i)]->skeletonRobot) body->update(0);
+    if (auto* body = battle.arrZombie[static_cast<std::size_t>(i)]->skeletonZombie) body->update(0);
+  }
+}
+
+double microseconds(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double, std::micro>(b - a).count();
+}
+
+void benchFullField(eng::headless::HeadlessRunner& runner, ScenePlay& battle, int steps) {
+  holdCastles(battle);
+  battle.isAutoPlay = false;
+  fillField(battle);
+  runner.step(40);  // everyone has found a target
+  std::vector<double> stepUs, posedUs, frameUs;
+  stepUs.reserve(static_cast<std::size_t>(steps));
+  posedUs.reserve(static_cast<std::size_t>(steps));
+  frameUs.reserve(static_cast<std::size_t>(steps));
+  int minAlive = 60;
+  for (int i = 0; i < steps; ++i) {
+    fillField(battle);  // untimed: a slot that fell is filled again
+    minAlive = std::min(minAlive, alive(battle));
+    const auto t0 = Clock::now();
+    battle.updateStep(0.05f);
+    const auto t1 = Clock::now();
+    poseBodies(battle);
+    const auto t1p = Clock::now();
+    stepUs.push_back(microseconds(t0, t1));
+    posedUs.push_back(microseconds(t0, t1p));
+    // The engine's own 0.05 s: two frames, one of them running the scheduled step.
+    const auto t2 = Clock::now();
+    runner.step(2);
+    const auto t3 = Clock::now();
+    frameUs.push_back(microseconds(t2, t3));
+  }
+  std::printf("full field: %d of 60 units alive at every measured step\n", minAlive);
+  report("simulation step (updateStep)", stepUs);
+  report("step + posing the 60 bodies", posedUs);
+  report("0.05 s of battle (2 frames, posing)", frameUs);
+  std::printf("budget of a step: 50000 us; 1/1000 of it: 50 us\n");
+}
+
+void benchLongBattle(eng::headless::HeadlessRunner& runner, int level) {
+  ScenePlay* battle = openBattle(runner, level);
+  if (!battle) return;
+  holdCastles(*battle);
+  battle->isAutoPlay = true;  // soldiers bought every 0.3 s whenever energy allows
+  const double seconds = 600;
+  const auto t0 = Clock::now();
+  const int frames = runner.stepSeconds(seconds);
+  const auto t1 = Clock::now();
+  std::printf(
+      "10-minute battle (level %d, auto mode): %d frames in %.3f s wall (%.1f us per "
+      "0.05 s step); %d units alive at the end\n",
+      level, frames, microseconds(t0, t1) / 1e6, microseconds(t0, t1) / (seconds / 0.05),
+      alive(*battle));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string assets = argc > 1 ? argv[1] : TARVELMONT_DEFAULT_ASSET_DIR;
+  const int steps = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2000;
+  const int level = argc > 3 ? std::atoi(argv[3]) : 45;
+  std::srand(1);
+
+  eng::headless::HeadlessRunnerOptions options;
+  options.assetDir = assets;
+  options.store = std::make_unique<eng::MemoryStore>();
+  eng::headless::HeadlessRunner runner(std::move(options));
+  if (!runner.launch(startApplication())) return 1;
+  if (!stepUntil<SceneMaps>(runner, 2000)) {
+    std::fprintf(stderr, "bench: the world map never opened (assets in %s?)\n", assets.c_str());
+    return 1;
+  }
+  ScenePlay* battle = openBattle(runner, 900);  // no level file: only the units placed here
+  if (!battle) {
+    std::fprintf(stderr, "bench: the battle never opened\n");
+    return 1;
+  }
+  benchFullField(runner, *battle, steps);
+  benchLongBattle(runner, level);
+  runner.shutdown();
+  return 0;
+}
