@@ -1,5 +1,6 @@
 /// @file reward.cpp The reward panel of a won battle: the coins earned, the first-clear bonus,
 /// the claim and the rewarded video that pays three times.
+#include <algorithm>
 #include <string>
 
 #include "battle/scene_play.h"
@@ -18,12 +19,13 @@ namespace {
 constexpr eng::Color3B kTitleCyan{43, 247, 255};
 constexpr eng::Color3B kAmountGreen{137, 255, 0};
 
-/// Coins for clearing level (or stage) b; a repeated clear pays a quarter.
+/// Coins for clearing level (or stage) b; a repeated clear pays a quarter. A level number
+/// below zero (a damaged store) pays nothing rather than taking coins away.
 std::int32_t rewardFor(bool defence, std::int32_t b, bool first) {
   const std::int64_t n = b;
   const std::int32_t r = defence ? safe::satAdd(safe::satMul(16, n), 100)
                                  : safe::satAdd(safe::satMul(32, n + n / 3 + n / 4 + n / 5), 100);
-  return first ? r : r / 4;
+  return std::max<std::int32_t>(0, first ? r : r / 4);
 }
 
 std::string levelText(std::int32_t b) {

@@ -57,6 +57,16 @@ void BattleUiFixture::fellBase() {
   base->setBloodCastle(base->varBlood);
 }
 
+void BattleUiFixture::hardenGate() {
+  ObjectCastle* gate = play().castleZombie;
+  gate->varBloodMax = gate->varBlood = 1000000000;
+}
+
+bool BattleUiFixture::chargeGeneral(int limit) {
+  for (int n = 0; n < limit && play().timeGeneral < 60; ++n) steps(1);
+  return play().timeGeneral >= 60;
+}
+
 int BattleUiFixture::soldiers(int kind) {
   int n = 0;
   for (const ObjectRobot* robot : play().arrRobot) {

@@ -48,6 +48,11 @@ class BattleUiFixture : public GameFixture {
   /// Brings a castle (the gate, or the player's base) down to zero hit points.
   void fellGate();
   void fellBase();
+  /// Gives the gate hit points no soldier wears down within a test.
+  void hardenGate();
+  /// Runs battle steps until the General's charge is complete, at most limit steps (a battle
+  /// that ends or pauses stops the charge); whether it completed.
+  bool chargeGeneral(int limit = 1300);
 
   /// Living soldiers of a kind (-1: of any kind).
   int soldiers(int kind = -1);

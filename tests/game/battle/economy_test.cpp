@@ -52,14 +52,15 @@ TEST_F(EconomyTest, OneEnergyShortBuysNothingAndTheButtonTurnsWhiteWhenAffordabl
 TEST_F(EconomyTest, ASecondTouchWithinATenthOfASecondIsNotTaken) {
   ScenePlay& battle = quietBattle();
   battle.varEnergy = 1000;
+  // Frames are 0.025 s and a battle step 0.05 s: the touches of the next two frames fall
+  // within 0.1 s of the first one, whichever frame of a step it came in.
   runner().tap(buyButton(0));
   runner().tap(buyButton(0));
-  steps(1);
   runner().tap(buyButton(0));
   EXPECT_EQ(soldiers(), 1);
   EXPECT_EQ(battle.varEnergy, 900);
-  steps(2);  // more than 0.1 s since the first touch
-  runner().tap(buyButton(0));
+  runner().step(1);
+  runner().tap(buyButton(0));  // 0.1 s after the first: two steps have run
   EXPECT_EQ(soldiers(), 2);
   EXPECT_EQ(battle.varEnergy, 800);
 }
@@ -67,6 +68,7 @@ TEST_F(EconomyTest, ASecondTouchWithinATenthOfASecondIsNotTaken) {
 TEST_F(EconomyTest, TheGeneralNeedsSixtySecondsOfChargeAndCostsMoreEachTime) {
   store().setIntegerForKey("z", 300 + 500 + 700);
   ScenePlay& battle = quietBattle();
+  hardenGate();  // three Generals would otherwise win the battle, which stops the charge
   EXPECT_EQ(battle.labelCostGeneral->getString(), "300");
   steps(1190);  // 59.5 s
   press(kGeneral);
@@ -75,7 +77,7 @@ TEST_F(EconomyTest, TheGeneralNeedsSixtySecondsOfChargeAndCostsMoreEachTime) {
 
   const std::pair<int, const char*> purchases[] = {{1200, "500"}, {700, "700"}, {0, "900"}};
   for (const auto& [coinsLeft, nextPrice] : purchases) {
-    while (battle.timeGeneral < 60) steps(1);
+    ASSERT_TRUE(chargeGeneral());
     press(kGeneral);
     EXPECT_EQ(ControlData::varMoneyGame, coinsLeft);
     EXPECT_EQ(battle.labelCostGeneral->getString(), std::string(nextPrice));
@@ -99,9 +101,9 @@ TEST_F(EconomyTest, TheGeneralIsRefusedWithoutEnoughCoins) {
 TEST_F(EconomyTest, TheChargeBarShowsWholePercentsAndBlinksWhenFull) {
   ScenePlay& battle = quietBattle();
   EXPECT_EQ(battle.progressGeneral->getPercentage(), 100);
-  steps(600);  // 30 s
+  steps(600);                                              // 30 s
   EXPECT_EQ(battle.progressGeneral->getPercentage(), 49);  // a float sum just under 30 s
-  while (battle.timeGeneral < 60) steps(1);
+  ASSERT_TRUE(chargeGeneral());
   EXPECT_EQ(battle.progressGeneral->getPercentage(), 99);
   EXPECT_GT(battle.progressGeneral->getNumberOfRunningActions(), 0u);
 }
