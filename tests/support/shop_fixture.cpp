@@ -7,6 +7,8 @@
 #include "eng/director.h"
 
 SceneUpdate& ShopFixture::openShop() {
+  // The fixture's reset of the shared statics detached the host made with the fixture.
+  HostRuntime::attach(&host);
   launchToMaps();
   inNextFrame([] { eng::Director::getInstance()->replaceScene(SceneUpdate::createScene()); });
   EXPECT_NE(layer<SceneUpdate>(), nullptr);
@@ -15,6 +17,12 @@ SceneUpdate& ShopFixture::openShop() {
   runner().clearAudioCalls();
   host.calls.clear();
   return shop();
+}
+
+SceneUpdate& ShopFixture::openShopWith(std::int32_t coins) {
+  store().setBoolForKey("n", false);
+  store().setIntegerForKey("z", coins);
+  return openShop();
 }
 
 SceneUpdate& ShopFixture::shop() {
@@ -33,6 +41,18 @@ eng::MenuItem* ShopFixture::buyButton(int i) {
   eng::Menu* menu = shop().arrMenuBuy[static_cast<std::size_t>(i)];
   if (!menu || menu->getChildren().empty()) return nullptr;
   return dynamic_cast<eng::MenuItem*>(menu->getChildren().front().get());
+}
+
+void ShopFixture::tapNode(const eng::Node& node) {
+  const eng::Rect box = node.getBoundingBox();
+  const eng::Vec2 centre{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+  const eng::Node* parent = node.getParent();
+  runner().tap(parent ? parent->convertToWorldSpace(centre) : centre);
+}
+
+void ShopFixture::pressBackKey() {
+  runner().platform().backKey();
+  runner().step(1);
 }
 
 void ShopFixture::tapBuy(int i) {
@@ -56,4 +76,16 @@ void ShopFixture::showCard(int i) {
 
 std::string ShopFixture::text(const eng::Label* label) {
   return label ? label->getString() : "";
+}
+
+std::int32_t ShopFixture::storedInt(const std::string& key, std::int32_t def) {
+  return store().getIntegerForKey(key, def);
+}
+
+bool ShopFixture::storedBool(const std::string& key, bool def) {
+  return store().getBoolForKey(key, def);
+}
+
+int ShopFixture::effectsPlayed(const std::string& name) {
+  return runner().audio().count("playEffect", name);
 }

@@ -69,8 +69,16 @@ std::shared_ptr<eng::Scene> SceneUpdate::createScene() {
 }
 
 void SceneUpdate::init() {
-  scheduleOnce([this](float) { initStart(); }, START_DELAY, "initStart");
-  schedule([this](float dt) { updateStep(dt); }, STEP_INTERVAL, "updateStep");
+  scheduleOnce(
+      [this](float) {
+        initStart();
+        schedule([this](float dt) { updateStep(dt); }, STEP_INTERVAL, "updateStep");
+        initListeners();
+      },
+      START_DELAY, "initStart");
+}
+
+void SceneUpdate::initListeners() {
   auto& dispatcher = eng::Engine::get().director().getEventDispatcher();
   auto keyListener = eng::KeyListener::create();
   keyListener->onKeyReleased = [this](eng::KeyCode key) { onKeyReleased(key); };

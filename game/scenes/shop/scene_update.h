@@ -56,9 +56,10 @@ class SceneUpdate : public eng::Layer {
   static std::int32_t levelOf(int item);
 
   // --- set-up ------------------------------------------------------------------------------
-  /// Schedules initStart after 0.1 s and the step every 0.06 s, and registers the back-key
-  /// listener and a swallowing touch listener that never claims a touch.
+  /// Schedules, 0.1 s later, initStart followed by the step every 0.06 s and the listeners.
   void init();
+  /// The back-key listener and a swallowing touch listener that never claims a touch.
+  void initListeners();
   /// Builds the frame, then the cards, the coin-pack panel and the tutorial.
   void initStart();
   void initFrame();

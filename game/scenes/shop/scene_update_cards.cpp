@@ -33,7 +33,8 @@ bool hasHitPoints(int item) {
 /// The value a card shows: [0] damage or the item's only value, [1] hit points.
 std::int32_t itemValue(int item, int which) {
   if (hasHitPoints(item)) {
-    return which == 0 ? ControlData::arrRobotDamage[at(item)] : ControlData::arrRobotBlood[at(item)];
+    return which == 0 ? ControlData::arrRobotDamage[at(item)]
+                      : ControlData::arrRobotBlood[at(item)];
   }
   switch (item) {
     case 6:
@@ -58,7 +59,8 @@ std::string valueText(int item, int which) {
 }
 
 std::string stepText(int item, int which) {
-  return formatInt(item == kCommander ? "+%d%%" : "+%d", ControlData::arrAddData[at(item)][at(which)]);
+  return formatInt(item == kCommander ? "+%d%%" : "+%d",
+                   ControlData::arrAddData[at(item)][at(which)]);
 }
 
 eng::Label* addLabel(eng::Node& parent, const std::string& text, float size, eng::Vec2 pos,
@@ -183,8 +185,7 @@ void SceneUpdate::initItemBuy(int i, eng::Sprite& card, int level) {
   card.addChild(std::move(menu));
 
   const int price = costUpgrade(i, level);
-  arrLabelCost[at(i)] =
-      addLabel(card, std::to_string(price), 30, {120, 47}, kGreen, {0, 0.5f}, 2);
+  arrLabelCost[at(i)] = addLabel(card, std::to_string(price), 30, {120, 47}, kGreen, {0, 0.5f}, 2);
   auto coin = eng::Sprite::create("play/icon_money.png");
   coin->setScale(0.5f);
   coin->setPosition(100, 47);

@@ -36,8 +36,7 @@ std::shared_ptr<eng::MenuItemSprite> dimmedButton(const std::string& file, eng::
 
 std::shared_ptr<eng::MenuItemSprite> twoPictureButton(const std::string& normal,
                                                       const std::string& pressed, eng::Vec2 at,
-                                                      eng::MenuCallback cb,
-                                                      bool mirrored = false) {
+                                                      eng::MenuCallback cb, bool mirrored = false) {
   auto item = eng::MenuItemSprite::create(picture(normal, 255, mirrored),
                                           picture(pressed, 255, mirrored), cb);
   item->setPosition(at);
@@ -71,10 +70,10 @@ void SceneUpdate::initFrame() {
   showMoney();
 
   auto menu = eng::Menu::create();
-  menu->addItem(dimmedButton("maps/button_back.png", {34, 728},
-                             [this](eng::MenuItem* s) { buttonBack(s); }));
-  menu->addItem(dimmedButton("set/button_rate.png", {932, 712},
-                             [this](eng::MenuItem* s) { buttonRate(s); }));
+  menu->addItem(
+      dimmedButton("maps/button_back.png", {34, 728}, [this](eng::MenuItem* s) { buttonBack(s); }));
+  menu->addItem(
+      dimmedButton("set/button_rate.png", {932, 712}, [this](eng::MenuItem* s) { buttonRate(s); }));
   auto download = dimmedButton("set/button_download.png", {1180, 712},
                                [this](eng::MenuItem* s) { buttonDownload(s); });
   itemDownload = download.get();
@@ -91,8 +90,9 @@ void SceneUpdate::initFrame() {
                                 [this](eng::MenuItem* s) { buttonRight(s); });
   itemRight = right.get();
   menu->addItem(right, kZFrame);
-  auto left = twoPictureButton("upgrade/nb0.png", "upgrade/nb1.png", {40, 384},
-                               [this](eng::MenuItem* s) { buttonLeft(s); }, true);
+  auto left = twoPictureButton(
+      "upgrade/nb0.png", "upgrade/nb1.png", {40, 384}, [this](eng::MenuItem* s) { buttonLeft(s); },
+      true);
   itemLeft = left.get();
   menu->addItem(left, kZFrame);
   addChild(menu, kZFrame);
