@@ -1,0 +1,138 @@
+/// @file battles_memory.cpp The memory check over many battles: the headless game plays battle
+/// after battle as a player would (map, level choice, play, loading scene, battle, win, reward
+/// claim, loading scene, map) and prints the resident memory at battle 10, 100 and 1000 (and at
+/// the last). Reported, not asserted: the goal is a flat line.
+///   battles_memory [asset-dir] [battles]
+/// Under valgrind a short run is enough: valgrind --leak-check=full battles_memory "" 3
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "battle/scene_play.h"
+#include "battle/units/object_castle.h"
+#include "eng/director.h"
+#include "eng/log.h"
+#include "eng/scene.h"
+#include "headless/headless_runner.h"
+#include "scenes/map/scene_maps.h"
+#include "shell/app_delegate.h"
+
+namespace {
+
+/// Resident set size of this process in KiB (0 where /proc is missing).
+long residentKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return 0;
+}
+
+template <class T>
+T* running(eng::headless::HeadlessRunner& runner) {
+  eng::Scene* scene = runner.director().getRunningScene();
+  if (!scene) return nullptr;
+  for (const eng::NodePtr& child : scene->getChildren()) {
+    if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
+  }
+  return nullptr;
+}
+
+/// Steps until pred holds, at most limit frames; false when it never did.
+template <class Pred>
+bool stepUntil(eng::headless::HeadlessRunner& runner, Pred pred, int limit) {
+  for (int i = 0; i < limit; ++i) {
+    if (pred()) return true;
+    if (runner.step(1) == 0) return false;
+  }
+  return pred();
+}
+
+/// On the map: waits for its menu, chooses the level and presses play.
+bool chooseAndPlay(eng::headless::HeadlessRunner& runner, int level) {
+  if (!stepUntil(
+          runner,
+          [&] {
+            SceneMaps* m = running<SceneMaps>(runner);
+            return m && m->countLoad >= 9 && m->isMenuReady();
+          },
+          20000))
+    return false;
+  runner.director().runOnMainThread([&runner, level] {
+    if (SceneMaps* m = running<SceneMaps>(runner)) {
+      m->levelChoose = level;
+      m->showLevelChoose();
+      m->buttonPlay(nullptr);
+    }
+  });
+  return true;
+}
+
+/// In the battle: lets it play a few seconds, brings the gate down, claims the reward.
+bool winBattle(eng::headless::HeadlessRunner& runner) {
+  if (!stepUntil(
+          runner,
+          [&] {
+            ScenePlay* b = running<ScenePlay>(runner);
+            return b && !b->isLoadGames && b->castleZombie;
+          },
+          5000))
+    return false;
+  runner.stepSeconds(5);
+  runner.director().runOnMainThread([&runner] {
+    ScenePlay* b = running<ScenePlay>(runner);
+    if (b && b->castleZombie) b->castleZombie->setBloodCastle(b->castleZombie->varBlood);
+  });
+  if (!stepUntil(
+          runner,
+          [&] {
+            ScenePlay* b = running<ScenePlay>(runner);
+            return b && b->isShowReward;
+          },
+          5000))
+    return false;
+  runner.stepSeconds(1);
+  runner.director().runOnMainThread([&runner] {
+    if (ScenePlay* b = running<ScenePlay>(runner)) b->buttonClaim(nullptr);
+  });
+  return stepUntil(
+      runner, [&] { return running<SceneMaps>(runner) != nullptr; }, 5000);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string assets = argc > 1 && *argv[1] ? argv[1] : TARVELMONT_DEFAULT_ASSET_DIR;
+  const int battles = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
+  eng::setLogToStderr(false);
+  eng::headless::HeadlessRunnerOptions options;
+  options.assetDir = assets;
+  auto store = std::make_unique<eng::MemoryStore>();
+  // A player past the tutorials.
+  store->setBoolForKey("m6", false);
+  store->setBoolForKey("n", false);
+  options.store = std::move(store);
+  eng::headless::HeadlessRunner runner(std::move(options));
+  if (!runner.launch(startApplication())) return 1;
+
+  std::printf("battle  resident KiB  level  frames\n");
+  for (int n = 1; n <= battles; ++n) {
+    const int frontier = runner.store().getIntegerForKey("x", 1);
+    const int level = 1 + (n - 1) % std::min(frontier, SceneMaps::NUM_LEVEL);
+    if (!chooseAndPlay(runner, level) || !winBattle(runner)) {
+      std::printf("battle %d (level %d) did not run to its end\n", n, level);
+      return 2;
+    }
+    // The headless sound device keeps a log of every call; it is the back end's, not the game's.
+    runner.clearAudioCalls();
+    if (n == 1 || n == 10 || n == 100 || n == 1000 || n == battles) {
+      std::printf("%6d  %12ld  %5d  %llu\n", n, residentKiB(), level,
+                  static_cast<unsigned long long>(runner.platform().framesPresented()));
+      std::fflush(stdout);
+    }
+  }
+  runner.shutdown();
+  AppOwner::release();
+  return 0;
+}

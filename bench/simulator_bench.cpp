@@ -1,0 +1,129 @@
+/// @file simulator_bench.cpp How fast the simulator plays battles, in simulated battle seconds
+/// per wall-clock second on one core (goal: 10000), reported and not asserted:
+///  - ordinary levels: whole battles of tv_simulate's fast stepping with auto mode and the
+///    General, from the battle's first step to the end of its ending (the launch of the game
+///    and the opening of the battle reported apart);
+///  - a full field: all 30 soldier and 30 zombie slots alive and fighting at every step, the
+///    castles held up.
+///   simulator_bench [asset-dir] [full-field-steps]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "battle/scene_play.h"
+#include "battle/units/object_castle.h"
+#include "battle/units/object_robot.h"
+#include "battle/units/object_zombie.h"
+#include "simulator/simulate.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point t0) {
+  return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+void benchLevel(const std::string& assets, int level, unsigned seed) {
+  sim::SimOptions o;
+  o.setup.assetDir = assets;
+  o.setup.number = level;
+  o.setup.seed = seed;
+  o.setup.profile.coins = 5000;
+  o.player.autoMode = true;
+  o.player.general = true;
+  o.maxSeconds = 1800;
+  // The launch and the opening alone, to take them out of the battle's figure.
+  auto t0 = Clock::now();
+  {
+    sim::BattleSession opening(o.setup);
+    std::string error;
+    if (!opening.open(error)) {
+      std::fprintf(stderr, "bench: %s\n", error.c_str());
+      return;
+    }
+  }
+  const double openWall = secondsSince(t0);
+  sim::BattleResult r;
+  std::string error;
+  t0 = Clock::now();
+  if (!sim::simulate(o, nullptr, r, error)) return;
+  const double wall = secondsSince(t0) - openWall;
+  const double simulated = static_cast<double>(r.steps) * 0.05;
+  std::printf(
+      "level %2d seed %u: %-8s %7.1f battle s, %6lld steps in %.4f s wall (+%.4f s launch): "
+      "%8.0f simulated s per wall s\n",
+      level, seed, r.outcome.c_str(), r.battleSeconds, static_cast<long long>(r.steps), wall,
+      openWall, simulated / std::max(wall, 1e-9));
+}
+
+constexpr int kHuge = 1'000'000'000;
+// Kinds that stay on the field when hit (the bomber soldier and the suicide zombie die with
+// their first blast).
+constexpr int kSoldierKinds[] = {0, 1, 2, 4, 5};
+constexpr int kZombieKinds[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14};
+
+void fillField(ScenePlay& battle) {
+  for (std::size_t i = 0; i < ScenePlay::POOL; ++i) {
+    ObjectRobot* robot = battle.arrRobot[i];
+    if (!robot->isExits()) {
+      const eng::Vec2 cell{float(7 + i / 6), float(i % 6)};
+      robot->setRobotBegin(kSoldierKinds[i % 5], ScenePlay::screenPointOfCell(cell), cell);
+      robot->varBlood = robot->varBloodMax = kHuge;
+    }
+    ObjectZombie* zombie = battle.arrZombie[i];
+    if (!zombie->isExits()) {
+      const eng::Vec2 cell{float(9 + i / 6), float(i % 6)};
+      zombie->setZombieBegin(kZombieKinds[i % 13], ScenePlay::screenPointOfCell(cell), cell);
+      zombie->varBlood = zombie->varBloodMax = kHuge;
+    }
+  }
+}
+
+void benchFullField(const std::string& assets, int steps) {
+  sim::BattleSetup setup;
+  setup.assetDir = assets;
+  setup.number = 900;  // no level file: only the units placed here
+  sim::BattleSession session(setup);
+  std::string error;
+  if (!session.open(error)) {
+    std::fprintf(stderr, "bench: %s\n", error.c_str());
+    return;
+  }
+  session.takeOverStep();
+  for (int i = 0; i < 10; ++i) session.fastStep();  // the staged set-up
+  ScenePlay& battle = *session.battle();
+  battle.castleRobot->varBlood = battle.castleRobot->varBloodMax = kHuge;
+  battle.castleZombie->varBlood = battle.castleZombie->varBloodMax = kHuge;
+  fillField(battle);
+  for (int i = 0; i < 40; ++i) session.fastStep();  // everyone has found a target
+  double wall = 0;
+  int minAlive = 60;
+  for (int i = 0; i < steps; ++i) {
+    fillField(battle);  // untimed: a slot that fell is filled again
+    int alive = 0;
+    for (std::size_t k = 0; k < ScenePlay::POOL; ++k) {
+      alive += battle.arrRobot[k]->isExits() + battle.arrZombie[k]->isExits();
+    }
+    minAlive = std::min(minAlive, alive);
+    const auto t0 = Clock::now();
+    session.fastStep();
+    wall += secondsSince(t0);
+  }
+  std::printf(
+      "full field (%d of 60 units alive at every step): %d steps in %.4f s wall: %8.0f "
+      "simulated s per wall s (%.2f us a step)\n",
+      minAlive, steps, wall, steps * 0.05 / std::max(wall, 1e-9), wall * 1e6 / steps);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string assets = argc > 1 ? argv[1] : TARVELMONT_DEFAULT_ASSET_DIR;
+  const int steps = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20000;
+  for (int level : {1, 10, 25, 45}) benchLevel(assets, level, 1);
+  benchFullField(assets, steps);
+  return 0;
+}

@@ -1,0 +1,154 @@
+/// @file simulate_test.cpp Whole battles through the simulator: outcomes, the player's touches,
+/// the profile, and the step trace's determinism.
+#include "simulator/simulate.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "simulator/trace.h"
+
+namespace {
+
+sim::SimOptions battle(int level, unsigned seed, double maxSeconds) {
+  sim::SimOptions o;
+  o.setup.assetDir = TV_ASSET_DIR;
+  o.setup.number = level;
+  o.setup.seed = seed;
+  o.maxSeconds = maxSeconds;
+  return o;
+}
+
+sim::Script script(const char* text) {
+  std::string error;
+  auto s = sim::parseScript(text, error);
+  EXPECT_TRUE(s) << error;
+  return s.value_or(sim::Script{});
+}
+
+sim::BattleResult run(const sim::SimOptions& o, std::string* trace = nullptr) {
+  std::ostringstream out;
+  sim::BattleResult result;
+  std::string error;
+  EXPECT_TRUE(sim::simulate(o, trace ? &out : nullptr, result, error)) << error;
+  if (trace) *trace = out.str();
+  return result;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+constexpr const char* kOpening = "0.5 buy 0\n4 buy 1\n9 buy 2\n14 buy 0\n20 auto\n";
+
+TEST(Simulate, AutoModeWinsTheFirstLevelAndIsPaidTheFirstClearReward) {
+  sim::SimOptions o = battle(1, 3, 600);
+  o.player.autoMode = true;
+  const sim::BattleResult r = run(o);
+  EXPECT_EQ(r.outcome, "victory");
+  EXPECT_GT(r.battleSeconds, 0);
+  EXPECT_EQ(r.coinsReward, 132);
+  EXPECT_EQ(r.coinsEnd, r.coinsStart + r.coinsEarned() - r.coinsSpent);
+  EXPECT_GT(r.soldiersBoughtTotal(), 0);
+  EXPECT_EQ(r.zombiesKilled, r.zombiesBorn);  // the field is cleared by the ending
+  ASSERT_FALSE(r.hitPoints.empty());
+  EXPECT_LT(r.hitPoints.back().gate, 1);
+  EXPECT_DOUBLE_EQ(r.hitPoints.back().second, r.battleSeconds);
+}
+
+TEST(Simulate, AnIdlePlayerLosesAndEarnsNoReward) {
+  const sim::BattleResult r = run(battle(1, 1, 900));
+  EXPECT_EQ(r.outcome, "defeat");
+  EXPECT_EQ(r.soldiersBoughtTotal(), 0);
+  EXPECT_EQ(r.coinsReward, 0);
+  EXPECT_LT(r.hitPoints.back().base, 1);
+}
+
+TEST(Simulate, ALevelWithoutAFileRunsOutOfTimeWithNoZombie) {
+  const sim::BattleResult r = run(battle(99, 1, 30));
+  EXPECT_EQ(r.outcome, "timeout");
+  EXPECT_NEAR(r.battleSeconds, 30, 0.051);
+  EXPECT_EQ(r.zombiesBorn, 0);
+}
+
+TEST(Simulate, ScriptedPurchasesAreRealTouchesThatEnergyCanRefuse) {
+  sim::SimOptions o = battle(99, 1, 3);
+  // 150 energy at the start: a Gunner (100) is bought, a second one at once is not.
+  o.player.script = script("0.5 buy 0\n0.5 buy 0\n");
+  std::string trace;
+  const sim::BattleResult r = run(o, &trace);
+  EXPECT_EQ(r.touchesSent, 2);
+  EXPECT_EQ(r.soldiersBought[0], 1);
+  EXPECT_EQ(r.soldiersBoughtTotal(), 1);
+  EXPECT_NE(trace.find("\"varEnergy\":50,"), std::string::npos);
+}
+
+TEST(Simulate, TheProfileReachesTheBattle) {
+  sim::SimOptions plain = battle(99, 1, 1);
+  sim::SimOptions armoured = plain;
+  armoured.setup.profile.upgrades[7] = 5;  // "Armory": the base's hit points
+  const int base = run(plain).hitPoints.front().base;
+  EXPECT_GT(run(armoured).hitPoints.front().base, base);
+}
+
+TEST(Simulate, SameSeedAndScriptGiveTheSameTraceAndOtherSeedsDifferOnlyWhereRandIsDrawn) {
+  sim::SimOptions o = battle(3, 11, 90);
+  o.player.script = script(kOpening);
+  std::string a, b, c;
+  run(o, &a);
+  run(o, &b);
+  EXPECT_EQ(a, b);
+  o.setup.seed = 12;
+  run(o, &c);
+  const std::vector<std::string> la = lines(a), lc = lines(c);
+  ASSERT_GT(la.size(), 100u);
+  std::size_t first = 0;
+  while (first < la.size() && first < lc.size() && la[first] == lc[first]) ++first;
+  ASSERT_LT(first, la.size()) << "the seed changed nothing";
+  // The set-up steps draw nothing; the first thing a seed changes is where units stand (the
+  // rows drawn for the soldiers bought and the zombies born), not energy, coins or waves.
+  EXPECT_GT(first, 6u);
+  const auto head = [](const std::string& line) { return line.substr(0, line.find("\"units\"")); };
+  EXPECT_EQ(head(la[first]), head(lc[first]));
+}
+
+TEST(Simulate, EngineFramesAndTheFastStepGiveTheSameBattle) {
+  sim::SimOptions o = battle(5, 4, 120);
+  o.player.script = script(kOpening);
+  o.player.general = true;
+  o.setup.profile.coins = 2000;
+  std::string fast, frames;
+  const sim::BattleResult a = run(o, &fast);
+  o.frames = true;
+  const sim::BattleResult b = run(o, &frames);
+  EXPECT_EQ(fast, frames);
+  EXPECT_EQ(a.outcome, b.outcome);
+  EXPECT_EQ(a.coinsSpent, b.coinsSpent);
+}
+
+TEST(Simulate, TraceLinesCarryTheWaveStateAndEveryExistingUnit) {
+  sim::SimOptions o = battle(2, 5, 40);
+  o.player.autoMode = true;
+  std::string trace;
+  const sim::BattleResult r = run(o, &trace);
+  const std::vector<std::string> all = lines(trace);
+  ASSERT_EQ(static_cast<std::int64_t>(all.size()), r.steps);
+  EXPECT_EQ(all.front().rfind("{\"step\":1,\"varEnergy\":", 0), 0u);
+  for (const char* key : {"\"varMoneyGame\":", "\"castleRobot\":", "\"castleZombie\":",
+                          "\"isWaveFirst\":", "\"indexWaveFirst\":", "\"indexWaveLoop\":",
+                          "\"varWaveSecond\":", "\"kindBornZombie\":", "\"countBornZombie\":"}) {
+    EXPECT_NE(all.back().find(key), std::string::npos) << key;
+  }
+  // Some step has soldiers and zombies on the field together, each as a 7-field entry.
+  bool both = false;
+  for (const std::string& line : all) {
+    both = both ||
+           (line.find("[\"R\",") != std::string::npos && line.find("[\"Z\",") != std::string::npos);
+  }
+  EXPECT_TRUE(both);
+}
+
+}  // namespace

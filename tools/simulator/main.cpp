@@ -1,0 +1,52 @@
+/// @file main.cpp tv_simulate: one battle of the game, headless and as fast as it goes.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "simulator/command_line.h"
+#include "simulator/progress_bar.h"
+#include "simulator/report.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::optional<sim::CommandLine> line = sim::parseCommandLine(args, error);
+  if (!line) {
+    std::fprintf(stderr, "tv_simulate: %s\n%s", error.c_str(), sim::usage());
+    return 2;
+  }
+  if (line->help) {
+    std::fputs(sim::usage(), stdout);
+    return 0;
+  }
+  std::ofstream trace;
+  if (!line->tracePath.empty()) {
+    trace.open(line->tracePath, std::ios::binary | std::ios::trunc);
+    if (!trace) {
+      std::fprintf(stderr, "tv_simulate: cannot write the trace %s\n", line->tracePath.c_str());
+      return 2;
+    }
+  }
+  sim::BattleResult result;
+  bool ok = false;
+  {
+    sim::ProgressBar bar(line->sim.maxSeconds);
+    ok = sim::simulate(line->sim, trace.is_open() ? &trace : nullptr, result, error,
+                       [&bar](double second) { bar.show(second); });
+  }
+  if (!ok) {
+    std::fprintf(stderr, "tv_simulate: %s\n", error.c_str());
+    return 1;
+  }
+  if (trace.is_open()) {
+    trace.flush();
+    if (!trace) {
+      std::fprintf(stderr, "tv_simulate: writing the trace %s failed\n", line->tracePath.c_str());
+      return 1;
+    }
+  }
+  const std::string out = line->json ? sim::jsonReport(line->sim.setup, result) + "\n"
+                                     : sim::textReport(line->sim.setup, result);
+  std::fputs(out.c_str(), stdout);
+  return 0;
+}

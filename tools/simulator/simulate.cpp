@@ -1,0 +1,122 @@
+/// @file simulate.cpp Running one battle to its outcome.
+#include "simulator/simulate.h"
+
+#include "battle/scene_play.h"
+#include "battle/units/object_castle.h"
+#include "shell/control_data.h"
+#include "simulator/trace.h"
+
+namespace sim {
+namespace {
+
+/// Steps the ending may take at most: six seconds and some.
+constexpr std::int64_t kEndingSteps = 200;
+
+class Run {
+ public:
+  Run(const SimOptions& options, std::ostream* trace)
+      : options_(options),
+        session_(options.setup),
+        book_(options.sampleEvery),
+        player_(options.player, [this](float x, float y) { session_.tap(x, y); }),
+        trace_(trace) {}
+
+  bool open(std::string& error) {
+    if (!session_.open(error)) return false;
+    book_.begin(ControlData::varMoneyGame);
+    book_.coins(ControlData::varMoneyGame);
+    endings_ = ControlData::varNumRate;
+    return true;
+  }
+
+  void run(const Progress& progress) {
+    ScenePlay* play = session_.battle();
+    if (options_.frames) {
+      session_.onStep = [this](ScenePlay& p) { afterStep(p, session_.steps()); };
+      while (!done_) {
+        session_.frame();
+        book_.coins(ControlData::varMoneyGame);
+        if (!session_.battle()) break;
+        report(progress);
+      }
+    } else {
+      session_.takeOverStep();
+      while (!done_) {
+        // Touches only spend coins, the step only earns them: each is counted on its own.
+        session_.deliverInput();
+        book_.coins(ControlData::varMoneyGame);
+        session_.runStep();
+        book_.coins(ControlData::varMoneyGame);
+        afterStep(*play, session_.steps());
+        report(progress);
+      }
+    }
+    if (!done_) book_.finish("unfinished", 0, ControlData::varMoneyGame);
+  }
+
+  const BattleResult& result() {
+    result_ = book_.result();
+    result_.touchesSent = player_.touches();
+    return result_;
+  }
+
+ private:
+  void report(const Progress& progress) {
+    if (progress && book_.battleSeconds() >= nextReport_) {
+      progress(book_.battleSeconds());
+      nextReport_ = book_.battleSeconds() + 5;
+    }
+  }
+
+  void afterStep(ScenePlay& play, std::int64_t steps) {
+    book_.step(play, steps);
+    if (trace_) *trace_ << traceLine(play, steps) << '\n';
+    if (!book_.decided()) {
+      if (book_.battleSeconds() >= options_.maxSeconds) {
+        finish("timeout", 0);
+        return;
+      }
+      if (book_.running()) player_.step(play, book_.battleSeconds());
+      return;
+    }
+    if (decidedAt_ < 0) {
+      decidedAt_ = steps;
+      defeat_ = play.castleRobot->varBlood < 1;
+    }
+    // The ending is over when the battle has counted itself finished (and, after a victory,
+    // opened the reward panel).
+    if (ControlData::varNumRate != endings_ || steps - decidedAt_ > kEndingSteps) {
+      finish(defeat_ ? "defeat" : "victory", defeat_ ? 0 : play.varMoneyReward);
+    }
+  }
+
+  void finish(const char* outcome, int reward) {
+    done_ = true;
+    book_.finish(outcome, reward, ControlData::varMoneyGame + reward);
+  }
+
+  const SimOptions& options_;
+  BattleSession session_;
+  BattleBook book_;
+  Player player_;
+  std::ostream* trace_;
+  BattleResult result_;
+  bool done_ = false;
+  bool defeat_ = false;
+  std::int64_t decidedAt_ = -1;
+  int endings_ = 0;
+  double nextReport_ = 0;
+};
+
+}  // namespace
+
+bool simulate(const SimOptions& options, std::ostream* trace, BattleResult& result,
+              std::string& error, const Progress& progress) {
+  Run run(options, trace);
+  if (!run.open(error)) return false;
+  run.run(progress);
+  result = run.result();
+  return true;
+}
+
+}  // namespace sim

@@ -1,0 +1,37 @@
+/// @file simulate.h One battle from start to outcome: the session, the player, the book and the
+/// optional trace put together.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "simulator/battle_result.h"
+#include "simulator/battle_session.h"
+#include "simulator/player.h"
+
+namespace sim {
+
+struct SimOptions {
+  BattleSetup setup;
+  PlayerOptions player;
+  /// Battle seconds after which an undecided battle ends as "timeout".
+  double maxSeconds = 3600;
+  /// Battle seconds between two hit-point samples.
+  double sampleEvery = 10;
+  /// true: every 0.05 s step as the engine runs it, two frames (timers, actions, per-frame
+  /// updates) without drawing. false (fast): the battle's step is called directly once per
+  /// 0.05 s, with touches delivered through the engine's dispatcher and the timed actions
+  /// advanced, but no per-frame work (skeleton posing). Both give the same battle.
+  bool frames = false;
+};
+
+/// Called now and then with the battle seconds so far (for a progress bar).
+using Progress = std::function<void(double second)>;
+
+/// Runs the battle; trace, when not null, receives one line per simulation step. false and
+/// error when the battle could not be opened.
+bool simulate(const SimOptions& options, std::ostream* trace, BattleResult& result,
+              std::string& error, const Progress& progress = {});
+
+}  // namespace sim
