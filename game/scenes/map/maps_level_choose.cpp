@@ -4,6 +4,8 @@
 
 #include "audio/control_audio.h"
 #include "eng/director.h"
+#include "eng/engine.h"
+#include "eng/input.h"
 #include "scenes/load/scene_load.h"
 #include "scenes/map/scene_maps.h"
 #include "scenes/shop/scene_update.h"
@@ -43,6 +45,17 @@ void SceneMaps::initLevelChoose() {
   panel->setPosition(kPanelHidden);
   layerLevelChoose = panel.get();
   addChild(panel, kZPanel);
+  // While shown, the panel takes every touch its play button leaves, so that the menu buttons
+  // behind it do not hold on to a touch that is meant to close it.
+  auto touch = eng::TouchListener::create();
+  touch->swallowTouches = true;
+  touch->onTouchBegan = [this](eng::Touch& t) {
+    dispatchTouch(t.getLocation());
+    return true;
+  };
+  touch->onTouchMoved = [](eng::Touch&) {};
+  touch->onTouchEnded = [](eng::Touch&) {};
+  eng::Engine::get().director().getEventDispatcher().addTouchListener(touch, layerLevelChoose);
 }
 
 void SceneMaps::showLevelChoose() {

@@ -108,6 +108,12 @@ TEST_F(MapPages, PlayedLevelOpensTheChoicePanelAndAnyOtherTouchClosesIt) {
   EXPECT_EQ(m.statusMaps, SceneMaps::STATUS_IDLE);
   EXPECT_FALSE(m.layerLevelChoose->isVisible());
   EXPECT_EQ(layer<SceneMaps>(), &m);
+  // A touch on a menu button behind the panel also only closes it.
+  tapNode(*m.arrIconLevel[1]);
+  tapButton(*m.itemRight);
+  EXPECT_EQ(m.statusMaps, SceneMaps::STATUS_IDLE);
+  EXPECT_FALSE(m.layerLevelChoose->isVisible());
+  EXPECT_EQ(m.inMaps, 2);
 
   tapButton(*m.itemLeft);
   tapButton(*m.itemLeft);
