@@ -35,22 +35,20 @@ void benchLevel(const std::string& assets, int level, unsigned seed) {
   o.player.autoMode = true;
   o.player.general = true;
   o.maxSeconds = 1800;
-  // The launch and the opening alone, to take them out of the battle's figure.
-  auto t0 = Clock::now();
-  {
-    sim::BattleSession opening(o.setup);
-    std::string error;
-    if (!opening.open(error)) {
-      std::fprintf(stderr, "bench: %s\n", error.c_str());
-      return;
-    }
-  }
-  const double openWall = secondsSince(t0);
+  // The clock starts at the battle's first step (the progress callback's first call), so the
+  // launch of the game and the opening of the battle are reported apart.
   sim::BattleResult r;
   std::string error;
-  t0 = Clock::now();
-  if (!sim::simulate(o, nullptr, r, error)) return;
-  const double wall = secondsSince(t0) - openWall;
+  const auto launch = Clock::now();
+  Clock::time_point first{};
+  if (!sim::simulate(o, nullptr, r, error, [&](double) {
+        if (first == Clock::time_point{}) first = Clock::now();
+      })) {
+    std::fprintf(stderr, "bench: %s\n", error.c_str());
+    return;
+  }
+  const double wall = secondsSince(first);
+  const double openWall = std::chrono::duration<double>(first - launch).count();
   const double simulated = static_cast<double>(r.steps) * 0.05;
   std::printf(
       "level %2d seed %u: %-8s %7.1f battle s, %6lld steps in %.4f s wall (+%.4f s launch): "
@@ -64,8 +62,11 @@ constexpr int kHuge = 1'000'000'000;
 // their first blast).
 constexpr int kSoldierKinds[] = {0, 1, 2, 4, 5};
 constexpr int kZombieKinds[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14};
+// The same without the bomb thrower (13), whose every hit builds its bomb from the skeleton
+// files: the difference is what that costs.
+constexpr int kZombieKindsNoBomb[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14};
 
-void fillField(ScenePlay& battle) {
+void fillField(ScenePlay& battle, bool bomb) {
   for (std::size_t i = 0; i < ScenePlay::POOL; ++i) {
     ObjectRobot* robot = battle.arrRobot[i];
     if (!robot->isExits()) {
@@ -76,13 +77,14 @@ void fillField(ScenePlay& battle) {
     ObjectZombie* zombie = battle.arrZombie[i];
     if (!zombie->isExits()) {
       const eng::Vec2 cell{float(9 + i / 6), float(i % 6)};
-      zombie->setZombieBegin(kZombieKinds[i % 13], ScenePlay::screenPointOfCell(cell), cell);
+      const int kind = bomb ? kZombieKinds[i % 13] : kZombieKindsNoBomb[i % 12];
+      zombie->setZombieBegin(kind, ScenePlay::screenPointOfCell(cell), cell);
       zombie->varBlood = zombie->varBloodMax = kHuge;
     }
   }
 }
 
-void benchFullField(const std::string& assets, int steps) {
+void benchFullField(const std::string& assets, int steps, bool bomb) {
   sim::BattleSetup setup;
   setup.assetDir = assets;
   setup.number = 900;  // no level file: only the units placed here
@@ -97,12 +99,12 @@ void benchFullField(const std::string& assets, int steps) {
   ScenePlay& battle = *session.battle();
   battle.castleRobot->varBlood = battle.castleRobot->varBloodMax = kHuge;
   battle.castleZombie->varBlood = battle.castleZombie->varBloodMax = kHuge;
-  fillField(battle);
+  fillField(battle, bomb);
   for (int i = 0; i < 40; ++i) session.fastStep();  // everyone has found a target
   double wall = 0;
   int minAlive = 60;
   for (int i = 0; i < steps; ++i) {
-    fillField(battle);  // untimed: a slot that fell is filled again
+    fillField(battle, bomb);  // untimed: a slot that fell is filled again
     int alive = 0;
     for (std::size_t k = 0; k < ScenePlay::POOL; ++k) {
       alive += battle.arrRobot[k]->isExits() + battle.arrZombie[k]->isExits();
@@ -113,9 +115,10 @@ void benchFullField(const std::string& assets, int steps) {
     wall += secondsSince(t0);
   }
   std::printf(
-      "full field (%d of 60 units alive at every step): %d steps in %.4f s wall: %8.0f "
+      "full field%s (%d of 60 units alive at every step): %d steps in %.4f s wall: %8.0f "
       "simulated s per wall s (%.2f us a step)\n",
-      minAlive, steps, wall, steps * 0.05 / std::max(wall, 1e-9), wall * 1e6 / steps);
+      bomb ? "" : " without kind 13", minAlive, steps, wall, steps * 0.05 / std::max(wall, 1e-9),
+      wall * 1e6 / steps);
 }
 
 }  // namespace
@@ -123,7 +126,10 @@ void benchFullField(const std::string& assets, int steps) {
 int main(int argc, char** argv) {
   const std::string assets = argc > 1 ? argv[1] : TARVELMONT_DEFAULT_ASSET_DIR;
   const int steps = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20000;
-  for (int level : {1, 10, 25, 45}) benchLevel(assets, level, 1);
-  benchFullField(assets, steps);
+  for (int level : {1, 10, 25, 45}) {
+    for (unsigned seed : {1u, 2u}) benchLevel(assets, level, seed);
+  }
+  benchFullField(assets, steps, true);
+  benchFullField(assets, steps, false);
   return 0;
 }

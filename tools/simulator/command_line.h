@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/campaign.h"
 #include "simulator/simulate.h"
 
 namespace sim {
@@ -13,7 +14,13 @@ struct CommandLine {
   SimOptions sim;
   bool json = false;
   bool help = false;
+  /// Plays a battle whose level file is missing (a battle without zombies) instead of refusing.
+  bool allowMissingLevel = false;
   std::string tracePath;
+  /// --campaign: levels in order instead of one battle (sim holds the player and profile).
+  bool campaign = false;
+  CampaignOptions campaignOptions;
+  std::string summaryPath;  // the campaign's Markdown summary; empty: standard output
 };
 
 /// The usage text.

@@ -7,8 +7,11 @@
 
 namespace sim {
 
-ProgressBar::ProgressBar(double total, std::FILE* out)
-    : total_(total > 0 ? total : 1), out_(out), enabled_(out && isatty(fileno(out)) == 1) {}
+ProgressBar::ProgressBar(double total, const char* unit, std::FILE* out)
+    : total_(total > 0 ? total : 1),
+      unit_(unit),
+      out_(out),
+      enabled_(out && isatty(fileno(out)) == 1) {}
 
 ProgressBar::~ProgressBar() {
   if (drawn_) std::fputs("\r\033[K", out_);
@@ -22,7 +25,7 @@ void ProgressBar::show(double second) {
   char bar[kWidth + 1];
   for (int i = 0; i < kWidth; ++i) bar[i] = i < filled ? '#' : '.';
   bar[kWidth] = '\0';
-  std::fprintf(out_, "\r[%s] %8.1f s of battle", bar, second);
+  std::fprintf(out_, "\r[%s] %8.1f %s", bar, second, unit_);
   std::fflush(out_);
   drawn_ = true;
 }

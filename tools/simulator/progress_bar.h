@@ -8,14 +8,15 @@ namespace sim {
 
 class ProgressBar {
  public:
-  /// total: the battle seconds that make a full bar (the run's limit).
-  ProgressBar(double total, std::FILE* out = stderr);
+  /// total: the amount that makes a full bar (battle seconds, levels, ...), shown with unit.
+  explicit ProgressBar(double total, const char* unit = "s of battle", std::FILE* out = stderr);
   ~ProgressBar();
   void show(double second);
   bool enabled() const { return enabled_; }
 
  private:
   double total_;
+  const char* unit_;
   std::FILE* out_;
   bool enabled_;
   bool drawn_ = false;

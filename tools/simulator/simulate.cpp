@@ -1,6 +1,9 @@
 /// @file simulate.cpp Running one battle to its outcome.
 #include "simulator/simulate.h"
 
+#include <fstream>
+
+#include "battle/level_file.h"
 #include "battle/scene_play.h"
 #include "battle/units/object_castle.h"
 #include "shell/control_data.h"
@@ -109,6 +112,14 @@ class Run {
 };
 
 }  // namespace
+
+std::string levelFilePath(const BattleSetup& setup) {
+  return setup.assetDir + "/" + levelFileName(setup.defence, setup.number);
+}
+
+bool levelFileReadable(const BattleSetup& setup) {
+  return std::ifstream(levelFilePath(setup), std::ios::binary).good();
+}
 
 bool simulate(const SimOptions& options, std::ostream* trace, BattleResult& result,
               std::string& error, const Progress& progress) {

@@ -26,6 +26,12 @@ struct SimOptions {
   bool frames = false;
 };
 
+/// The level or stage file the battle will read, under the asset folder.
+std::string levelFilePath(const BattleSetup& setup);
+/// Whether that file can be read. The battle plays a missing file as a battle without zombies,
+/// which is almost never what a simulation was asked for.
+bool levelFileReadable(const BattleSetup& setup);
+
 /// Called now and then with the battle seconds so far (for a progress bar).
 using Progress = std::function<void(double second)>;
 

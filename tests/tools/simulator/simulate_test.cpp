@@ -74,6 +74,15 @@ TEST(Simulate, ALevelWithoutAFileRunsOutOfTimeWithNoZombie) {
   EXPECT_EQ(r.zombiesBorn, 0);
 }
 
+TEST(Simulate, TellsWhetherTheLevelFileIsThere) {
+  EXPECT_TRUE(sim::levelFileReadable(battle(1, 1, 1).setup));
+  sim::SimOptions stage = battle(300, 1, 1);
+  stage.setup.defence = true;
+  EXPECT_TRUE(sim::levelFileReadable(stage.setup));
+  EXPECT_EQ(sim::levelFilePath(stage.setup), std::string(TV_ASSET_DIR) + "/dmode/d300.txt");
+  EXPECT_FALSE(sim::levelFileReadable(battle(99, 1, 1).setup));
+}
+
 TEST(Simulate, ScriptedPurchasesAreRealTouchesThatEnergyCanRefuse) {
   sim::SimOptions o = battle(99, 1, 3);
   // 150 energy at the start: a Gunner (100) is bought, a second one at once is not.
