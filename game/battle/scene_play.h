@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "battle/level_file.h"
 #include "eng/input.h"
@@ -236,6 +238,12 @@ class ScenePlay : public eng::Layer {
   void advanceProgress();
   void payForSoldier(int kind);
   void resolveZombieHit(int kind, eng::Vec2 cell);
+  /// A one-shot effect skeleton (skin "default", one animation played once). Its files are
+  /// read once per battle: a bomb lands every few seconds on a full field.
+  std::shared_ptr<eng::SkeletonAnimation> oneShotSkeleton(const std::string& json,
+                                                          const std::string& atlas,
+                                                          const std::string& animation);
+  std::map<std::string, std::shared_ptr<const eng::SkeletonData>> oneShotData;
   void payKillReward();
   void touchTutorial(eng::Vec2 p);
   // The unit standing in a cell of the occupancy grids (the cell is on the field), or nullptr.

@@ -16,15 +16,6 @@ using battle::Cell;
 
 namespace {
 
-/// A skeleton loaded from its files, skin "default", one animation played once.
-std::shared_ptr<eng::SkeletonAnimation> oneShotSkeleton(const char* json, const char* atlas,
-                                                        const char* animation) {
-  auto node = eng::SkeletonAnimation::createWithJsonFile(json, atlas, 1.0f);
-  node->setSkin("default");
-  node->setAnimation(0, animation, false);
-  return node;
-}
-
 /// The first of the candidate cells that lies on the field, else the last one.
 eng::Vec2 firstInField(std::initializer_list<eng::Vec2> cells) {
   for (eng::Vec2 c : cells) {
@@ -34,6 +25,21 @@ eng::Vec2 firstInField(std::initializer_list<eng::Vec2> cells) {
 }
 
 }  // namespace
+
+std::shared_ptr<eng::SkeletonAnimation> ScenePlay::oneShotSkeleton(const std::string& json,
+                                                                   const std::string& atlas,
+                                                                   const std::string& animation) {
+  const std::string key = json + '\n' + atlas;
+  auto it = oneShotData.find(key);
+  // A file that cannot be read is remembered too (as no data): the node then draws nothing.
+  if (it == oneShotData.end()) {
+    it = oneShotData.emplace(key, eng::SkeletonData::load(json, atlas, 1.0f)).first;
+  }
+  auto node = eng::SkeletonAnimation::createWithData(it->second);
+  node->setSkin("default");
+  node->setAnimation(0, animation, false);
+  return node;
+}
 
 void ScenePlay::updateRobot(float) {
   isResetDamageZombie = false;
@@ -97,9 +103,8 @@ void ScenePlay::updateZombie(float) {
       isResetDamageRobot = true;
       // Flyers of kind 5 take no bombs and no healing.
       if (kind != 5) {
-        zombie->subDamage(safe::satTrunc(
-            static_cast<double>(static_cast<float>(at(arrDamageZombie, c.col, c.row)) *
-                                varDamagePercent)));
+        zombie->subDamage(safe::satTrunc(static_cast<double>(
+            static_cast<float>(at(arrDamageZombie, c.col, c.row)) * varDamagePercent)));
       }
     }
     if (!zombie->isUpdateNext()) {
@@ -116,8 +121,8 @@ void ScenePlay::updateZombie(float) {
     }
   }
   if (isDefenseWin) {
-    auto banner = oneShotSkeleton("spine/ui_end_game.json", "spine/group_ui_start_end.atlas",
-                                  "complete");
+    auto banner =
+        oneShotSkeleton("spine/ui_end_game.json", "spine/group_ui_start_end.atlas", "complete");
     banner->setPosition(640, 384);
     addChild(banner, 30);
     ControlAudio::runSoundMissionComplete();
@@ -134,7 +139,8 @@ void ScenePlay::resolveZombieHit(int kind, eng::Vec2 cell) {
     auto bomb = oneShotSkeleton("spine/zombie_15_bomb.json", "spine/zombie_15.atlas", "attack");
     bomb->setPosition(screenPointOfCell(target));
     addChild(bomb, (9 - battle::cellOf(target).row) * 2);
-    bomb->runAction(eng::Sequence::create({eng::DelayTime::create(1.5f), eng::RemoveSelf::create()}));
+    bomb->runAction(
+        eng::Sequence::create({eng::DelayTime::create(1.5f), eng::RemoveSelf::create()}));
     subBloodRobot(13, target, damage);
     return;
   }
