@@ -49,16 +49,60 @@ bool stepUntil(eng::headless::HeadlessRunner& runner, Pred pred, int limit) {
   return pred();
 }
 
-/// On the map: waits for its menu, chooses the level and presses play.
-bool chooseAndPlay(eng::headless::HeadlessRunner& runner, int level) {
+/// Answers whatever the map asks between battles as a hurried player does: no rating, the
+/// daily reward claimed, the ending story closed.
+void dismissDialog(SceneMaps& m) {
+  switch (m.statusMaps) {
+    case SceneMaps::STATUS_RATE:
+      m.buttonRateNo(nullptr);
+      break;
+    case SceneMaps::STATUS_REWARD:
+      m.buttonClaim(nullptr);
+      break;
+    case SceneMaps::STATUS_END_FINISH:
+      m.endStatusEndFinish();
+      break;
+    case SceneMaps::STATUS_QUESTION:
+      m.buttonQuestionNo();
+      break;
+    case SceneMaps::STATUS_QUIT:
+      m.buttonQuitNo();
+      break;
+    case SceneMaps::STATUS_BUY_CARD:
+      m.hiddenBuyCard(nullptr);
+      break;
+    default:
+      break;
+  }
+}
+
+bool mapReady(eng::headless::HeadlessRunner& runner) {
+  SceneMaps* m = running<SceneMaps>(runner);
+  if (!m || m->countLoad < 9) return false;
+  if (m->isMenuReady()) return true;
+  runner.director().runOnMainThread([&runner] {
+    if (SceneMaps* now = running<SceneMaps>(runner)) dismissDialog(*now);
+  });
+  return false;
+}
+
+bool battleRunning(eng::headless::HeadlessRunner& runner) {
+  ScenePlay* b = running<ScenePlay>(runner);
+  return b && !b->isLoadGames && b->castleZombie;
+}
+
+bool rewardOpen(eng::headless::HeadlessRunner& runner) {
+  ScenePlay* b = running<ScenePlay>(runner);
+  return b && b->isShowReward;
+}
+
+/// On the map: waits for its menu, chooses the level and presses play; what went wrong, or
+/// nullptr.
+const char* chooseAndPlay(eng::headless::HeadlessRunner& runner, int level) {
   if (!stepUntil(
-          runner,
-          [&] {
-            SceneMaps* m = running<SceneMaps>(runner);
-            return m && m->countLoad >= 9 && m->isMenuReady();
-          },
-          20000))
-    return false;
+          runner, [&] { return mapReady(runner); }, 20000)) {
+    return "the map's menu never became ready";
+  }
   runner.director().runOnMainThread([&runner, level] {
     if (SceneMaps* m = running<SceneMaps>(runner)) {
       m->levelChoose = level;
@@ -66,38 +110,34 @@ bool chooseAndPlay(eng::headless::HeadlessRunner& runner, int level) {
       m->buttonPlay(nullptr);
     }
   });
-  return true;
+  return nullptr;
 }
 
-/// In the battle: lets it play a few seconds, brings the gate down, claims the reward.
-bool winBattle(eng::headless::HeadlessRunner& runner) {
+/// In the battle: lets it play a few seconds, brings the gate down, claims the reward; what
+/// went wrong, or nullptr.
+const char* winBattle(eng::headless::HeadlessRunner& runner) {
   if (!stepUntil(
-          runner,
-          [&] {
-            ScenePlay* b = running<ScenePlay>(runner);
-            return b && !b->isLoadGames && b->castleZombie;
-          },
-          5000))
-    return false;
+          runner, [&] { return battleRunning(runner); }, 5000)) {
+    return "the battle never started";
+  }
   runner.stepSeconds(5);
   runner.director().runOnMainThread([&runner] {
     ScenePlay* b = running<ScenePlay>(runner);
     if (b && b->castleZombie) b->castleZombie->setBloodCastle(b->castleZombie->varBlood);
   });
   if (!stepUntil(
-          runner,
-          [&] {
-            ScenePlay* b = running<ScenePlay>(runner);
-            return b && b->isShowReward;
-          },
-          5000))
-    return false;
+          runner, [&] { return rewardOpen(runner); }, 5000)) {
+    return "the reward panel never opened";
+  }
   runner.stepSeconds(1);
   runner.director().runOnMainThread([&runner] {
     if (ScenePlay* b = running<ScenePlay>(runner)) b->buttonClaim(nullptr);
   });
-  return stepUntil(
-      runner, [&] { return running<SceneMaps>(runner) != nullptr; }, 5000);
+  if (!stepUntil(
+          runner, [&] { return running<SceneMaps>(runner) != nullptr; }, 5000)) {
+    return "the map never came back after the claim";
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -120,8 +160,10 @@ int main(int argc, char** argv) {
   for (int n = 1; n <= battles; ++n) {
     const int frontier = runner.store().getIntegerForKey("x", 1);
     const int level = 1 + (n - 1) % std::min(frontier, SceneMaps::NUM_LEVEL);
-    if (!chooseAndPlay(runner, level) || !winBattle(runner)) {
-      std::printf("battle %d (level %d) did not run to its end\n", n, level);
+    const char* failed = chooseAndPlay(runner, level);
+    if (!failed) failed = winBattle(runner);
+    if (failed) {
+      std::printf("battle %d (level %d): %s\n", n, level, failed);
       return 2;
     }
     // The headless sound device keeps a log of every call; it is the back end's, not the game's.

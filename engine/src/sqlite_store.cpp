@@ -99,7 +99,10 @@ int SqliteStore::checkAndLoad() {
   // The first read of the file: garbage fails here with "not a database".
   if (int rc = sqlite::exec(db_, "SELECT count(*) FROM sqlite_master"); rc != SQLITE_OK) return rc;
   {
-    sqlite::Statement check(db_, "PRAGMA quick_check");
+    // The full check: the quick one does not compare the key index with the rows, and a file
+    // whose index disagrees reads well but refuses every later write, so progress would be
+    // lost for the whole run. The store holds a few dozen keys; the full check costs nothing.
+    sqlite::Statement check(db_, "PRAGMA integrity_check");
     if (!check.ok()) return check.prepareResult();
     const int rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
@@ -210,11 +213,13 @@ void SqliteStore::flush() {
     dirty_.clear();
     return;
   }
-  // Kept dirty: the next flush tries again.
+  // Kept dirty: the next flush tries again. The reason is taken before the rollback, which
+  // would replace it with its own (successful) result.
+  const std::string why = sqlite3_errmsg(db_);
   sqlite::exec(db_, "ROLLBACK");
   if (!reportedWriteError_) {
     reportedWriteError_ = true;
-    log("store", std::string("cannot write the store: ") + sqlite3_errmsg(db_));
+    log("store", "cannot write the store: " + why);
   }
 }
 

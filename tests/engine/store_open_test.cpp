@@ -104,6 +104,27 @@ TEST_F(StoreOpenTest, ADatabaseOfSomeoneElsesTablesIsSetAside) {
   expectSetAsideAndFresh(readAll(path));
 }
 
+// A file whose key index disagrees with its rows passes SQLite's quick check and loads, but
+// every later write of a key it holds fails: the game would play a whole run saving nothing.
+TEST_F(StoreOpenTest, AStoreWhoseKeyIndexDisagreesWithItsRowsIsSetAside) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TABLE kv(key TEXT PRIMARY KEY, type INTEGER, value);"
+                         "INSERT INTO kv VALUES('coins-key-in-index', 1, 25300);",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  // Change the key as the index page spells it (the page after the table's), not in the row.
+  std::string bytes = readAll(path);
+  const std::size_t table = bytes.find("coins-key-in-index");
+  const std::size_t index = bytes.find("coins-key-in-index", table + 1);
+  ASSERT_NE(index, std::string::npos);
+  bytes[index] = 'k';
+  writeAll(path, bytes);
+  expectSetAsideAndFresh(bytes);
+}
+
 TEST_F(StoreOpenTest, AnEarlierBadFileIsNeverOverwritten) {
   writeAll(path + ".bad-1", "older");
   writeAll(path, "not a database at all, just text that is long enough to have a header....");

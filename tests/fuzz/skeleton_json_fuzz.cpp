@@ -32,8 +32,8 @@ void checkAttachment(const eng::AttachmentData& a) {
 
 void checkAnimation(const eng::SkeletonData& d, const eng::AnimationData& anim) {
   for (const eng::Timeline& tl : anim.timelines) {
-    const bool onSlot = tl.type == eng::Timeline::Type::Color ||
-                        tl.type == eng::Timeline::Type::Attachment;
+    const bool onSlot =
+        tl.type == eng::Timeline::Type::Color || tl.type == eng::Timeline::Type::Attachment;
     require(onSlot ? indexIn(tl.index, d.slots()) : indexIn(tl.index, d.bones()));
     if (tl.type == eng::Timeline::Type::Attachment) require(tl.names.size() == tl.frames.size());
     for (float t : {-1.0f, 0.0f, anim.duration / 2, anim.duration, anim.duration + 1}) {

@@ -21,9 +21,12 @@ void require(bool ok) {
   if (!ok) std::abort();
 }
 
+/// A folder of this process; in memory where the system has one, since the store syncs every
+/// flush to the device and a disk would make each input cost milliseconds.
 fs::path scratch() {
   static const fs::path dir =
-      fs::temp_directory_path() / ("tv-store-fuzz-" + std::to_string(::getpid()));
+      (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path()) /
+      ("tv-store-fuzz-" + std::to_string(::getpid()));
   return dir;
 }
 

@@ -69,6 +69,10 @@ void MonkeyPlayer::act(eng::headless::HeadlessRunner& runner, RecordingHost& hos
   } else if (roll < 443) {
     if (auto* clock = runner.manualClock()) clock->advance(between(0, 200000));
     last_ = "wall clock jump";
+  } else if (roll < 444) {
+    // The window closed (or the system ended the program); the session starts it again.
+    runner.platform().quit();
+    last_ = "quit";
   } else if (roll < 460) {
     // In a battle the waits are longer, so that waves arrive and battles end by themselves.
     const bool battle = ScenePlay::running() != nullptr;

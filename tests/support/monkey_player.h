@@ -1,7 +1,7 @@
 /// @file monkey_player.h A seeded random player: touches biased towards the buttons the running
 /// scene shows, swipes, back-key releases, trips to the background, host results of purchases
-/// and videos (true and false) at random moments, the connection coming and going, and days
-/// passing on the wall clock. The same seed gives the same play.
+/// and videos (true and false) at random moments, the connection coming and going, days
+/// passing on the wall clock and the program being closed. The same seed gives the same play.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include "scenes/map/scene_maps.h"
 #include "scenes/shop/scene_update.h"
 #include "shell/app_delegate.h"
+#include "shell/control_data.h"
 #include "shell/game_statics.h"
 
 namespace {
@@ -64,6 +65,8 @@ void MonkeySession::step() {
   if (runner_->ended()) {
     // The program ends as the back ends end it (background steps, flush), then starts again.
     runner_->shutdown();
+    // Before the loading scene read the store the coins in memory are only the default.
+    if (ControlData::isSavedLoaded) coinsAtExit_ = ControlData::varMoneyGame;
     auto kept = std::make_unique<CoinWatchStore>(*store_);
     stop();
     start(std::move(kept));
@@ -71,6 +74,15 @@ void MonkeySession::step() {
   }
   runner_->step(1);
   ++framesByScene_[sceneName(gameLayer())];
+  // The coins the player left with are the coins the restarted game reads.
+  if (coinsAtExit_ && ControlData::isSavedLoaded) {
+    if (ControlData::varMoneyGame != *coinsAtExit_ && earlierFault_.empty()) {
+      earlierFault_ = "the restarted game holds " + std::to_string(ControlData::varMoneyGame) +
+                      " coins, the player left with " + std::to_string(*coinsAtExit_);
+      ++earlierFaults_;
+    }
+    coinsAtExit_.reset();
+  }
 }
 
 eng::Node* MonkeySession::gameLayer() {

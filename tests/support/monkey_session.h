@@ -4,8 +4,10 @@
 /// as a player would reopen it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "headless/headless_runner.h"
@@ -30,7 +32,7 @@ class MonkeySession {
   /// Frames spent in each kind of game layer, by a short name ("SceneMaps", ...).
   const std::map<std::string, long>& framesByScene() const { return framesByScene_; }
   int restarts() const { return restarts_; }
-  /// Every broken "z" write seen so far, over all restarts.
+  /// Every broken "z" write seen so far, over all restarts, and coins lost across a restart.
   int coinFaults() const;
   std::string firstCoinFault() const;
 
@@ -45,4 +47,6 @@ class MonkeySession {
   std::string earlierFault_;
   int earlierFaults_ = 0;
   int restarts_ = 0;
+  /// The coins when the player last quit, until the restarted game has read its store.
+  std::optional<std::int32_t> coinsAtExit_;
 };

@@ -47,6 +47,8 @@ seed_skeleton_json_fuzz() {
 }
 # A store as the game leaves it (the table of keys, one row of each type) and an empty file.
 seed_store_fuzz() {
+  rm -f "$1/seed_store.db"
+  command -v python3 >/dev/null || return 0
   python3 - "$1/seed_store.db" <<'PY'
 import sqlite3, sys
 db = sqlite3.connect(sys.argv[1])
@@ -67,6 +69,6 @@ for target in "${targets[@]}"; do
   case "$target" in skeleton_json_fuzz | store_fuzz) max_len=65536 ;; esac
   echo "== $target for ${seconds}s ($(find "$corpus" -type f | wc -l) inputs in the corpus)"
   "$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
-    -print_final_stats=1 "$corpus"
+    -print_final_stats=1 -artifact_prefix="$build/fuzz/$target-" "$corpus"
 done
 
