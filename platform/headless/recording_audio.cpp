@@ -14,6 +14,10 @@ std::string fileName(const std::string& path) {
 }  // namespace
 
 void RecordingAudioDevice::add(const std::string& op, const std::string& path, bool loop) {
+  // A long headless run must not grow without bound: past the limit the older half goes.
+  if (calls_.size() >= kMaxCalls) {
+    calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(kMaxCalls / 2));
+  }
   calls_.push_back(AudioCall{op, path, fileName(path), loop});
 }
 

@@ -33,7 +33,9 @@ class RecordingAudioDevice : public AudioDevice {
                  float gain) override;
   void stopAllEffects() override;
 
+  /// The calls so far; past kMaxCalls the older half is forgotten.
   const std::vector<AudioCall>& calls() const { return calls_; }
+  static constexpr std::size_t kMaxCalls = 100000;
   void clear() { calls_.clear(); }
   /// How many calls of one kind were made, optionally only for one file name.
   int count(const std::string& op, const std::string& name = "") const;

@@ -57,4 +57,14 @@ TEST(RecordingAudio, MusicStateFollowsPlayPauseResumeStop) {
   EXPECT_EQ(audio.playEffect("", false, 1, 0, 1), -1);
 }
 
+TEST(RecordingAudio, ALongRunKeepsOnlyTheNewerCalls) {
+  RecordingAudioDevice audio;
+  for (std::size_t i = 0; i <= RecordingAudioDevice::kMaxCalls; ++i) {
+    audio.playEffect("/a/e" + std::to_string(i % 10) + ".mp3", false, 1, 0, 1);
+  }
+  EXPECT_LE(audio.calls().size(), RecordingAudioDevice::kMaxCalls);
+  EXPECT_EQ(audio.calls().back().name,
+            "e" + std::to_string(RecordingAudioDevice::kMaxCalls % 10) + ".mp3");
+}
+
 }  // namespace
