@@ -127,6 +127,27 @@ double microseconds(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::micro>(b - a).count();
 }
 
+// ---- Separate measurement: posing alone at a new animation time ----
+// poseBodies above re-poses at the time the last frame already posed; this one moves every
+// body 1/40 s on first, so each pose is worked out afresh (what a frame pays). Runs after the
+// full-field figures, so they are measured as before.
+void benchPosingAhead(ScenePlay& battle, int steps) {
+  std::vector<double> us;
+  us.reserve(static_cast<std::size_t>(steps));
+  for (int i = 0; i < steps; ++i) {
+    const auto t0 = Clock::now();
+    for (int k = 0; k < ScenePlay::POOL; ++k) {
+      if (auto* body = battle.arrRobot[static_cast<std::size_t>(k)]->skeletonRobot)
+        body->update(0.025f);
+      if (auto* body = battle.arrZombie[static_cast<std::size_t>(k)]->skeletonZombie)
+        body->update(0.025f);
+    }
+    us.push_back(microseconds(t0, Clock::now()));
+  }
+  report("posing the 60 bodies 1/40 s on", us);
+}
+// ---- end of the separate measurement ----
+
 void benchFullField(eng::headless::HeadlessRunner& runner, ScenePlay& battle, int steps) {
   holdCastles(battle);
   battle.isAutoPlay = false;
@@ -158,6 +179,7 @@ void benchFullField(eng::headless::HeadlessRunner& runner, ScenePlay& battle, in
   report("step + posing the 60 bodies", posedUs);
   report("0.05 s of battle (2 frames, posing)", frameUs);
   std::printf("budget of a step: 50000 us; 1/1000 of it: 50 us\n");
+  benchPosingAhead(battle, steps);
 }
 
 void benchLongBattle(eng::headless::HeadlessRunner& runner, int level) {

@@ -8,9 +8,7 @@ namespace eng::skel {
 
 namespace {
 
-void appendRegion(const AttachmentData& att, const AtlasRegion& r, PageSize page,
-                  const Affine& bone, Color4B color, std::vector<Vertex>& vertices,
-                  std::vector<int>& indices) {
+RegionQuad makeQuad(const AttachmentData& att, const AtlasRegion& r, PageSize page) {
   // width/height cover the picture before whitespace was trimmed; the packed part sits at
   // the region's offset inside it.
   const float origW = r.originalWidth > 0 ? static_cast<float>(r.originalWidth) : att.width;
@@ -21,17 +19,29 @@ void appendRegion(const AttachmentData& att, const AtlasRegion& r, PageSize page
   const float bottom = -att.height / 2 + static_cast<float>(r.offsetY) * ky;
   const float right = left + static_cast<float>(r.width) * kx;
   const float top = bottom + static_cast<float>(r.height) * ky;
-  const Affine m = bone * localTransform(att.x, att.y, att.rotation, att.scaleX, att.scaleY, 0, 0);
-  const int base = static_cast<int>(vertices.size());
+  RegionQuad q;
+  q.made = &att;
+  q.page = page;
+  q.placement = localTransform(att.x, att.y, att.rotation, att.scaleX, att.scaleY, 0, 0);
   const float corners[4][4] = {// local x, y, then picture fx, fy (from the top-left)
                                {left, bottom, 0, 1},
                                {right, bottom, 1, 1},
                                {right, top, 1, 0},
                                {left, top, 0, 0}};
-  for (const auto& c : corners) {
-    const Vec2 p = m.apply({c[0], c[1]});
-    const Vec2 uv = regionUv(r, page, c[2], c[3]);
-    vertices.push_back(Vertex{p.x, p.y, uv.x, uv.y, color});
+  for (int i = 0; i < 4; ++i) {
+    q.corners[i] = {corners[i][0], corners[i][1]};
+    q.uvs[i] = regionUv(r, page, corners[i][2], corners[i][3]);
+  }
+  return q;
+}
+
+void appendRegion(const RegionQuad& q, const Affine& bone, Color4B color,
+                  std::vector<Vertex>& vertices, std::vector<int>& indices) {
+  const Affine m = bone * q.placement;
+  const int base = static_cast<int>(vertices.size());
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 p = m.apply(q.corners[i]);
+    vertices.push_back(Vertex{p.x, p.y, q.uvs[i].x, q.uvs[i].y, color});
   }
   for (int i : {0, 1, 2, 2, 3, 0}) indices.push_back(base + i);
 }
@@ -59,13 +69,15 @@ Vec2 regionUv(const AtlasRegion& r, PageSize page, float fx, float fy) {
 }
 
 bool appendAttachment(const AttachmentData& att, PageSize page, const Affine& bone, Color4B color,
-                      std::vector<Vertex>& vertices, std::vector<int>& indices) {
+                      RegionQuad& quad, std::vector<Vertex>& vertices, std::vector<int>& indices) {
   if (!att.region) return false;
   const std::size_t vertexMark = vertices.size(), indexMark = indices.size();
   if (att.type == AttachmentData::Type::Mesh)
     appendMesh(att, *att.region, page, bone, color, vertices, indices);
-  else
-    appendRegion(att, *att.region, page, bone, color, vertices, indices);
+  else {
+    if (quad.made != &att || quad.page != page) quad = makeQuad(att, *att.region, page);
+    appendRegion(quad, bone, color, vertices, indices);
+  }
   bool finite = vertices.size() > vertexMark && indices.size() > indexMark;
   for (std::size_t i = vertexMark; i < vertices.size() && finite; ++i)
     finite = std::isfinite(vertices[i].x) && std::isfinite(vertices[i].y);

@@ -5,22 +5,19 @@
 #include <vector>
 
 #include "eng/renderer.h"
+#include "eng/skeleton/region_quad.h"
 #include "eng/skeleton/skeleton_data.h"
 
 namespace eng::skel {
-
-/// Page size in pixels, for texture coordinates.
-struct PageSize {
-  float width = 1, height = 1;
-};
 
 /// Texture coordinates of a point of a region's picture: fx, fy in 0..1 from its top-left
 /// corner, as the picture looks when drawn (rotated regions are turned back).
 Vec2 regionUv(const AtlasRegion& r, PageSize page, float fx, float fy);
 
-/// Appends the attachment, placed by its bone's transform. Returns false, leaving the buffers
-/// as they were, when it produces no finite geometry.
+/// Appends the attachment, placed by its bone's transform. quad is the slot's kept region
+/// geometry, brought up to date when needed. Returns false, leaving the buffers as they were,
+/// when it produces no finite geometry.
 bool appendAttachment(const AttachmentData& att, PageSize page, const Affine& bone, Color4B color,
-                      std::vector<Vertex>& vertices, std::vector<int>& indices);
+                      RegionQuad& quad, std::vector<Vertex>& vertices, std::vector<int>& indices);
 
 }  // namespace eng::skel

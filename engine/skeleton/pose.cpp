@@ -28,24 +28,23 @@ int keyAt(const Timeline& tl, float t) {
 }
 
 bool sample(const Timeline& tl, float t, float out[4]) {
-  const int i = keyAt(tl, t);
-  if (i < 0) return false;
-  const Keyframe& a = tl.frames[static_cast<std::size_t>(i)];
-  std::copy(a.v, a.v + 4, out);
-  if (a.stepped || static_cast<std::size_t>(i) + 1 >= tl.frames.size()) return true;
-  const Keyframe& b = tl.frames[static_cast<std::size_t>(i) + 1];
-  const float span = b.time - a.time;
-  if (span <= 0) return true;
-  const float k = (t - a.time) / span;
-  for (int c = 0; c < 4; ++c) out[c] += (b.v[c] - a.v[c]) * k;
-  return true;
+  return sampleKey(tl, keyAt(tl, t), t, out);
 }
 
+namespace {
+
+/// A colour channel 0..1 as a byte: clamped (NaN gives 0), then rounded half up like lround.
+/// Adding 0.5 in double is exact for a float in 0..255, so truncating gives the same byte
+/// without the library call.
+std::uint8_t channelByte(float v) {
+  const float c = v > 0.0f ? std::min(v, 1.0f) : 0.0f;
+  return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(c * 255.0f) + 0.5));
+}
+
+}  // namespace
+
 Color4B toColor(const float v[4]) {
-  const auto byte = [](float c) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
-  };
-  return {byte(v[0]), byte(v[1]), byte(v[2]), byte(v[3])};
+  return {channelByte(v[0]), channelByte(v[1]), channelByte(v[2]), channelByte(v[3])};
 }
 
 }  // namespace eng::skel

@@ -1,6 +1,8 @@
 /// @file pose.h The arithmetic of posing: a bone's local transform and sampling a timeline.
 #pragma once
 
+#include <vector>
+
 #include "eng/skeleton/skeleton_data.h"
 #include "eng/types.h"
 
@@ -14,9 +16,40 @@ Affine localTransform(float x, float y, float rotation, float scaleX, float scal
 /// Index of the last key at or before t; -1 when t comes before the first key.
 int keyAt(const Timeline& tl, float t);
 
+/// True when key i is the last one at or before t (keys are sorted by time).
+inline bool isKeyAt(const std::vector<Keyframe>& f, float t, int i) {
+  const auto at = static_cast<std::size_t>(i);
+  return at < f.size() && f[at].time <= t && (at + 1 == f.size() || t < f[at + 1].time);
+}
+
+/// The same as keyAt, but tries first the key found last time (hint) and the one after it,
+/// which is where a playing animation almost always is. Any hint gives the right answer.
+inline int keyAt(const Timeline& tl, float t, int hint) {
+  if (hint >= 0) {
+    if (isKeyAt(tl.frames, t, hint)) return hint;
+    if (isKeyAt(tl.frames, t, hint + 1)) return hint + 1;
+  }
+  return keyAt(tl, t);
+}
+
 /// The timeline's values at t (linear between keys unless the earlier key is stepped).
 /// false when t comes before the first key (the set-up pose holds then).
 bool sample(const Timeline& tl, float t, float out[4]);
+
+/// As sample, with the key at or before t already found (i = keyAt(tl, t)). Inline: it runs
+/// for every timeline of every posed skeleton.
+inline bool sampleKey(const Timeline& tl, int i, float t, float out[4]) {
+  if (i < 0) return false;
+  const Keyframe& a = tl.frames[static_cast<std::size_t>(i)];
+  for (int c = 0; c < 4; ++c) out[c] = a.v[c];
+  if (a.stepped || static_cast<std::size_t>(i) + 1 >= tl.frames.size()) return true;
+  const Keyframe& b = tl.frames[static_cast<std::size_t>(i) + 1];
+  const float span = b.time - a.time;
+  if (span <= 0) return true;
+  const float k = (t - a.time) / span;
+  for (int c = 0; c < 4; ++c) out[c] += (b.v[c] - a.v[c]) * k;
+  return true;
+}
 
 /// Puts a bone's pose (any struct with the local fields) back to its set-up values.
 template <typename Pose>

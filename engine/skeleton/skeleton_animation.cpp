@@ -70,6 +70,10 @@ float SkeletonAnimation::animationTime() const {
 void SkeletonAnimation::apply() {
   // Without an animation the pose stays as it was left (set-up, or the last frame shown).
   if (!data_ || !anim_) return;
+  const float t = animationTime();
+  const Posed now{anim_, t, poseEdits_};
+  if (now == posed_) return;
+  posed_ = now;
   const auto& setupBones = data_->bones();
   const auto& setupSlots = data_->slots();
   for (std::size_t i = 0; i < bones_.size(); ++i) skel::toSetup(bones_[i], setupBones[i]);
@@ -78,15 +82,17 @@ void SkeletonAnimation::apply() {
     slots_[i].color = setupSlots[i].color;
     wanted_[i] = &setupSlots[i].attachment;
   }
-  const float t = animationTime();
-  for (const Timeline& tl : anim_->timelines) {
+  // One remembered key per timeline; it only speeds up the search, so it need not be reset.
+  keyHints_.resize(anim_->timelines.size(), -1);
+  for (std::size_t n = 0; n < anim_->timelines.size(); ++n) {
+    const Timeline& tl = anim_->timelines[n];
     const auto index = static_cast<std::size_t>(tl.index);
+    const int key = keyHints_[n] = skel::keyAt(tl, t, keyHints_[n]);
     float v[4];
     if (tl.type == Timeline::Type::Attachment) {
-      const int key = skel::keyAt(tl, t);
       if (key >= 0 && static_cast<std::size_t>(key) < tl.names.size() && index < slots_.size())
         wanted_[index] = &tl.names[static_cast<std::size_t>(key)];
-    } else if (!skel::sample(tl, t, v)) {
+    } else if (!skel::sampleKey(tl, key, t, v)) {
       continue;  // before the first key the set-up pose holds
     } else if (tl.type == Timeline::Type::Color) {
       if (index < slots_.size()) slots_[index].color = skel::toColor(v);
@@ -94,7 +100,7 @@ void SkeletonAnimation::apply() {
       skel::applyBoneKey(bones_[index], tl.type, v);
     }
   }
-  for (std::size_t i = 0; i < slots_.size(); ++i) attach(i, *wanted_[i]);
+  for (std::size_t i = 0; i < slots_.size(); ++i) show(i, *wanted_[i]);
   updateWorldTransform();
 }
 

@@ -67,8 +67,8 @@ void SkeletonRenderer::draw(DrawContext& ctx, const Affine& world, std::uint8_t 
     batchTexture = texture;
     batchBlend = slot.blend;
     skel::appendAttachment(*att, pageSize(atlas->pages()[page]),
-                           bones_[static_cast<std::size_t>(slot.bone)].world, color, scratch_,
-                           scratchIdx_);
+                           bones_[static_cast<std::size_t>(slot.bone)].world, color, quads_[i],
+                           scratch_, scratchIdx_);
   }
   flush();
   if (!ctx.recording()) return;

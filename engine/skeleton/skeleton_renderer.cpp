@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "eng/log.h"
 #include "eng/skeleton/skeleton_animation.h"
 #include "pose.h"
@@ -28,6 +30,7 @@ void SkeletonRenderer::init(std::shared_ptr<const SkeletonData> d) {
   data_ = std::move(d);
   bones_.assign(data_->bones().size(), BonePose{});
   slots_.assign(data_->slots().size(), SlotPose{});
+  quads_.assign(data_->slots().size(), skel::RegionQuad{});
   skin_ = data_->defaultSkin();
   skinName_ = "default";
   setToSetupPose();
@@ -43,6 +46,7 @@ bool SkeletonRenderer::setSkin(const std::string& name) {
   }
   skin_ = skin;
   skinName_ = name;
+  ++poseEdits_;
   resolveAttachments();
   return true;
 }
@@ -55,21 +59,30 @@ void SkeletonRenderer::setToSetupPose() {
 void SkeletonRenderer::setBonesToSetupPose() {
   if (!data_) return;
   const auto& setup = data_->bones();
+  ++poseEdits_;
   for (std::size_t i = 0; i < bones_.size(); ++i) skel::toSetup(bones_[i], setup[i]);
   updateWorldTransform();
 }
 
 void SkeletonRenderer::setSlotsToSetupPose() {
   if (!data_) return;
+  ++poseEdits_;
   const auto& setup = data_->slots();
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     slots_[i].color = setup[i].color;
-    attach(i, setup[i].attachment);
+    show(i, setup[i].attachment);
   }
+}
+
+void SkeletonRenderer::show(std::size_t slot, const std::string& dataName) {
+  if (slots_[slot].shownFrom == &dataName) return;
+  attach(slot, dataName);
+  slots_[slot].shownFrom = &dataName;
 }
 
 void SkeletonRenderer::attach(std::size_t slot, const std::string& name) {
   SlotPose& pose = slots_[slot];
+  pose.shownFrom = nullptr;
   if (pose.attachment == name) return;  // already resolved for the current skin
   pose.attachment = name;
   pose.attached = nullptr;
@@ -102,18 +115,31 @@ Affine SkeletonRenderer::getBoneWorld(const std::string& bone) const {
   return i < 0 ? Affine{} : bones_[static_cast<std::size_t>(i)].world;
 }
 
+bool SkeletonRenderer::refreshLocal(BonePose& b) {
+  static_assert(sizeof(BoneLocal) == 7 * sizeof(float), "compared as raw bytes");
+  const BoneLocal& now = b;
+  // Bit-for-bit, so that -0 and NaN are never taken for other values.
+  if (b.computed && std::memcmp(&now, &b.madeFrom, sizeof(BoneLocal)) == 0) return false;
+  b.madeFrom = now;
+  b.local = skel::localTransform(b.x, b.y, b.rotation, b.scaleX, b.scaleY, b.shearX, b.shearY);
+  return true;
+}
+
 void SkeletonRenderer::updateWorldTransform() {
   if (!data_) return;
   const auto& setup = data_->bones();
   for (std::size_t i = 0; i < bones_.size(); ++i) {
     BonePose& b = bones_[i];
-    const Affine local =
-        skel::localTransform(b.x, b.y, b.rotation, b.scaleX, b.scaleY, b.shearX, b.shearY);
+    const bool wasComputed = b.computed;
+    const bool localMoved = refreshLocal(b);
     const int parent = setup[i].parent;
     // Parents are listed first, so theirs is already up to date.
-    b.world = parent >= 0 && static_cast<std::size_t>(parent) < i
-                  ? bones_[static_cast<std::size_t>(parent)].world * local
-                  : local;
+    const BonePose* up = parent >= 0 && static_cast<std::size_t>(parent) < i
+                             ? &bones_[static_cast<std::size_t>(parent)]
+                             : nullptr;
+    b.moved = !wasComputed || localMoved || (up && up->moved);
+    b.computed = true;
+    if (b.moved) b.world = up ? up->world * b.local : b.local;
   }
 }
 

@@ -10,6 +10,25 @@ namespace {
 
 Director* gInstance = nullptr;
 
+/// Show all leaves bands beside or above and below the design area; whatever a scene draws
+/// beyond its edges (a sprite scaled past the screen) is covered by black there.
+void coverBands(Renderer& renderer, const View& view) {
+  const Size px = view.getFrameSize();
+  const Rect vp = view.getViewportRect();
+  const auto band = [&renderer](float x0, float y0, float x1, float y1) {
+    if (x1 <= x0 || y1 <= y0) return;
+    const Color4B black{0, 0, 0, 255};
+    const Vertex quad[4] = {
+        {x0, y0, 0, 0, black}, {x1, y0, 0, 0, black}, {x1, y1, 0, 0, black}, {x0, y1, 0, 0, black}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    renderer.drawTriangles(nullptr, quad, 4, indices, 6, BlendMode::Normal);
+  };
+  band(0, 0, vp.minX(), px.height);
+  band(vp.maxX(), 0, px.width, px.height);
+  band(vp.minX(), 0, vp.maxX(), vp.minY());
+  band(vp.minX(), vp.maxY(), vp.maxX(), px.height);
+}
+
 }  // namespace
 
 Director::Director() {
@@ -110,6 +129,7 @@ void Director::drawScene(Renderer& renderer, std::vector<DrawRecord>* records) {
     DrawContext ctx(renderer, view_.designToWindowTransform(), view_.getScaleX(), records);
     drawTree(*overlay, ctx);
   }
+  coverBands(renderer, view_);
   renderer.endFrame();
   drew_ = true;
 }
@@ -134,6 +154,7 @@ void Director::deliverInput(const std::vector<InputEvent>& input) {
       (modal ? dispatcher_ : overlayDispatcher_).touchCancelled();
       overlayHadInput_ = modal;
     }
+    if (!modal && inputObserver_) inputObserver_(e);
     switch (e.type) {
       case InputEvent::Type::TouchBegan:
         target.touchBegan(e.design);

@@ -106,6 +106,9 @@ void ScenePlay::updateObjectBuy(float dt) {
 void ScenePlay::buttonBuyEnergy(eng::MenuItem*) {
   if (isTutorialPlay || !battleui::castlesStand(*this)) return;
   if (layerPause && layerPause->isVisible()) return;
+  // A won defence stage leaves both castles standing, but the battle is over: energy bought
+  // then (or under the reward panel) would only take the coins.
+  if (isDefenseWin || isShowReward) return;
   if (ControlData::varMoneyGame < kCostBuyEnergy) {
     showNotEnoughMoney();
     return;

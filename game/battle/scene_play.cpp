@@ -8,10 +8,13 @@
 #include "battle/units/object_robot.h"
 #include "battle/units/object_zombie.h"
 #include "eng/director.h"
+#include "replay/battle_hook.h"
 #include "shell/store_keys.h"
 
 std::shared_ptr<eng::Scene> ScenePlay::createScene() {
-  return shell::createLayerScene<ScenePlay>();
+  std::shared_ptr<eng::Scene> scene = shell::createLayerScene<ScenePlay>();
+  replay::onBattleCreated(*scene);
+  return scene;
 }
 
 ScenePlay* ScenePlay::running() {

@@ -23,6 +23,8 @@ bool ScenePlay::onTouchBegan(eng::Touch& touch) {
   timeTouch = 0;
   const eng::Vec2 p = touch.getLocation();
   if (layerPause && layerPause->isVisible()) return false;
+  // A won defence stage is over though both castles stand: nothing is sold any more.
+  if (isDefenseWin || isShowReward) return false;
   if (isTutorialPlay) {
     touchTutorial(p);
     return false;
@@ -36,7 +38,8 @@ bool ScenePlay::onTouchBegan(eng::Touch& touch) {
   // to the purchase buttons either way.
   const bool bothStand =
       castleRobot && castleZombie && castleRobot->varBlood >= 1 && castleZombie->varBlood >= 1;
-  if (!isSkillLeader && bothStand && touches(spriteSkillLeader, p)) buttonSkillLeader(spriteSkillLeader);
+  if (!isSkillLeader && bothStand && touches(spriteSkillLeader, p))
+    buttonSkillLeader(spriteSkillLeader);
   if (!isAutoPlay) {
     for (int k = 0; k < static_cast<int>(arrObjectBuy.size()); ++k) {
       const ObjectBuy* button = arrObjectBuy[static_cast<std::size_t>(k)];

@@ -1,12 +1,15 @@
 /// @file main.cpp The program's entry point: reads the options, creates the application object
 /// (the game, or the art gallery with --gallery) and runs it on the desktop back end, or on the
 /// headless one when asked (or when the program was built without a desktop).
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include "bridge/desktop_host/desktop_host.h"
 #include "common/options.h"
 #include "gallery/gallery_app.h"
 #include "headless/headless_main.h"
+#include "replay/recorder.h"
 #include "shell/app_delegate.h"
 #ifdef TARVELMONT_HAVE_DESKTOP
 #include "desktop/desktop_main.h"
@@ -34,6 +37,15 @@ int main(int argc, char** argv) {
     GalleryApp gallery;
     return run(gallery, parsed.options);
   }
+  std::optional<replay::Recorder> recorder;
+  if (!parsed.options.recordPath.empty()) {
+    replay::RecordSettings settings{parsed.options.recordPath, std::nullopt};
+    if (parsed.options.recordSeed >= 0) {
+      settings.seed = static_cast<std::uint32_t>(parsed.options.recordSeed);
+    }
+    recorder.emplace(std::move(settings));
+  }
+  replay::ObserverScope recording(recorder ? &*recorder : nullptr);
   AppDelegate& app = startApplication();
   // No phone activity here: the program carries its own host (banner, videos, store, pages).
   DesktopHost host(HostSettings::fromEnvironment(parsed.options.offline));

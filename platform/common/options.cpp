@@ -2,6 +2,7 @@
 #include "common/options.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -20,6 +21,15 @@ std::optional<long> parseCount(std::string_view s, long minValue, long maxValue)
   if (s.empty() || ec != std::errc() || ptr != end || v < minValue || v > maxValue) {
     return std::nullopt;
   }
+  return v;
+}
+
+/// A seed for srand: 0 to 4294967295.
+std::optional<std::uint32_t> parseSeed(std::string_view s) {
+  std::uint32_t v = 0;
+  const char* end = s.data() + s.size();
+  auto [ptr, ec] = std::from_chars(s.data(), end, v);
+  if (s.empty() || ec != std::errc() || ptr != end) return std::nullopt;
   return v;
 }
 
@@ -91,6 +101,14 @@ class Parser {
       if (auto v = value()) o.assetDir = *v;
     } else if (name_ == "--store") {
       if (auto v = value()) o.storePath = *v;
+    } else if (name_ == "--record") {
+      if (auto v = value()) o.recordPath = *v;
+    } else if (name_ == "--seed") {
+      if (auto v = value()) {
+        const auto n = parseSeed(*v);
+        if (!n) fail("bad seed '" + *v + "' (want 0 to 4294967295)");
+        o.recordSeed = n ? static_cast<long long>(*n) : -1;
+      }
     } else if (name_ == "--screenshot") {
       if (auto v = value()) o.screenshot = *v;
     } else if (name_ == "--size") {
@@ -163,6 +181,9 @@ std::string usage(const std::string& program) {
          "  --gallery            show every skeleton's animations and every picture instead\n"
          "                       of the game\n"
          "  --offline            the host reports no connection (also TARVELMONT_OFFLINE=1)\n"
+         "  --record FILE        record every battle into a replay file (later battles of\n"
+         "                       the run: FILE-2, FILE-3 ...)\n"
+         "  --seed N             seed of every recorded battle (default: from the clock)\n"
          "  --help               this text\n";
 }
 

@@ -26,6 +26,11 @@ struct Options {
   bool gallery = false;
   /// The desktop's host answers that there is no connection (--offline).
   bool offline = false;
+  /// Records every battle into this replay file (--record FILE; later battles of the run go to
+  /// FILE-2, FILE-3 ... before the extension).
+  std::string recordPath = {};
+  /// Seed of every recorded battle (--seed N); -1 = one from the wall clock.
+  long long recordSeed = -1;
 };
 
 struct ParseResult {

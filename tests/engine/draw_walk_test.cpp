@@ -108,7 +108,7 @@ TEST_F(DrawWalkTest, QuadsAreConvertedToWindowPixels) {
   s->setAnchorPoint({0, 0});
   s->setPosition(0, 0);
   draw();
-  ASSERT_EQ(renderer().calls.size(), 1u);
+  ASSERT_EQ(renderer().calls.size(), 3u);  // the sprite, then the two bands
   const auto& v = renderer().calls[0].vertices;
   ASSERT_EQ(v.size(), 4u);
   // Design (0, 0) is the bottom-left of the picture: window (60, 1080).
@@ -120,6 +120,27 @@ TEST_F(DrawWalkTest, QuadsAreConvertedToWindowPixels) {
   // Texture rows run top to bottom: the bottom edge samples v = 1.
   EXPECT_FLOAT_EQ(v[0].v, 1);
   EXPECT_FLOAT_EQ(v[2].v, 0);
+}
+
+TEST_F(DrawWalkTest, WhatReachesPastTheDesignAreaIsCoveredByBlackBands) {
+  setWindow(1920, 1080);  // 60-pixel bands left and right
+  auto s = sprite("a.png", scene());
+  s->setScale(200);  // far wider than the window
+  draw();
+  ASSERT_EQ(renderer().calls.size(), 3u);
+  const auto& left = renderer().calls[1];
+  const auto& right = renderer().calls[2];
+  EXPECT_EQ(left.texture, nullptr);
+  EXPECT_EQ(left.vertices[0].color, (eng::Color4B{0, 0, 0, 255}));
+  EXPECT_FLOAT_EQ(left.vertices[0].x, 0);
+  EXPECT_FLOAT_EQ(left.vertices[2].x, 60);
+  EXPECT_FLOAT_EQ(left.vertices[2].y, 1080);
+  EXPECT_FLOAT_EQ(right.vertices[0].x, 1860);
+  EXPECT_FLOAT_EQ(right.vertices[2].x, 1920);
+
+  setWindow(1280, 768);  // no band at the design size
+  draw();
+  EXPECT_EQ(renderer().calls.size(), 1u);
 }
 
 }  // namespace

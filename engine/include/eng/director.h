@@ -83,6 +83,10 @@ class Director {
   };
   void frame(const std::vector<InputEvent>& input, Renderer* renderer,
              std::vector<DrawRecord>* records);
+  /// Called with every input event just before it goes to the running scene's listeners (not
+  /// the events a modal overlay takes, nor any while the loop is stopped); nullptr removes it.
+  using InputObserver = std::function<void(const InputEvent&)>;
+  void setInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
   /// Draws the running scene without advancing time.
   void drawScene(Renderer& renderer, std::vector<DrawRecord>* records);
   /// Whether the last frame() drew (false while the loop is stopped or without a renderer).
@@ -114,6 +118,7 @@ class Director {
   std::function<bool()> overlayModal_;
   EventDispatcher overlayDispatcher_;
   bool overlayHadInput_ = false;
+  InputObserver inputObserver_;
 };
 
 }  // namespace eng

@@ -122,6 +122,25 @@ TEST(SkeletonDraw, SkinsAndTimelinesChangeWhatIsDrawn) {
   EXPECT_EQ(after.renderer.calls[0].vertices[0].color.a, 255);
 }
 
+TEST(SkeletonDraw, RegionsDrawnBeforeFollowASkinChangeAndANewPageSize) {
+  const auto data = skeltest::basicData();
+  const auto node = SkeletonAnimation::createWithData(data);
+  Frame first;
+  first.draw(*node);  // the default body's corners are worked out here
+  node->setSkin("red");
+  Frame red;
+  red.draw(*node);
+  ASSERT_EQ(red.renderer.calls.size(), 2u);
+  EXPECT_TRUE(hasVertex(red.renderer.calls[0], 85, 240, 90 / 256.0f, 60 / 128.0f));
+
+  // The page read again at twice the width: the same corners, halved texture coordinates.
+  data->atlas()->pages()[0].width = 512;
+  Frame wider;
+  wider.draw(*node);
+  ASSERT_EQ(wider.renderer.calls.size(), 2u);
+  EXPECT_TRUE(hasVertex(wider.renderer.calls[0], 85, 240, 90 / 512.0f, 60 / 128.0f));
+}
+
 TEST(SkeletonDraw, MeshVerticesGoThroughTheirBone) {
   const auto data = eng::SkeletonData::parse(R"({
     "bones": [ { "name": "root" },

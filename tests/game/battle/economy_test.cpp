@@ -150,6 +150,28 @@ TEST_F(EconomyTest, EnergyPurchaseRefusedWhilePausedOrOnceACastleFell) {
   EXPECT_EQ(ControlData::varMoneyGame, 1000);
 }
 
+TEST_F(EconomyTest, NothingIsSoldOnceADefenceStageIsWonNotEvenUnderTheRewardPanel) {
+  store().setIntegerForKey("z", 5000);
+  ScenePlay& battle = openBattle(1, kQuietLevel);
+  battle.varEnergy = 1000;
+  battle.isDefenseWin = true;  // the stage's last zombie has just died; both castles stand
+  press(kBuyEnergy);
+  press(kLeader);
+  press(buyButton(0));
+  EXPECT_EQ(ControlData::varMoneyGame, 5000);
+  EXPECT_EQ(battle.varEnergy, 1000);
+  EXPECT_FALSE(battle.isSkillLeader);
+  EXPECT_EQ(soldiers(), 0);
+  seconds(6.5);
+  ASSERT_TRUE(battle.isShowReward);
+  press(kBuyEnergy);  // beside the panel, still within reach
+  EXPECT_EQ(ControlData::varMoneyGame, 5000);
+  EXPECT_EQ(battle.itemBuyEnergy->getPosition(), (eng::Vec2{215, 190}));
+  const int reward = battle.varMoneyReward;
+  press(kClaim);
+  EXPECT_EQ(ControlData::varMoneyGame, 5000 + reward);
+}
+
 TEST_F(EconomyTest, IncomeIsPaidOnlyOnceFourSecondsAreExceeded) {
   ScenePlay& battle = quietBattle();
   ASSERT_EQ(battle.timeEnergy, 0.0f);

@@ -60,6 +60,15 @@ TEST_F(OptionsTest, GalleryIsASwitch) {
   EXPECT_TRUE(parse({"--gallery", "--headless"}).options.headless);
 }
 
+TEST_F(OptionsTest, RecordTakesAFileAndSeedAnUnsignedNumber) {
+  EXPECT_TRUE(parse({}).options.recordPath.empty());
+  EXPECT_EQ(parse({}).options.recordSeed, -1);
+  const ParseResult r = parse({"--record", "b.replay", "--seed=4294967295"});
+  EXPECT_EQ(r.options.recordPath, "b.replay");
+  EXPECT_EQ(r.options.recordSeed, 4294967295LL);
+  EXPECT_EQ(parse({"--seed", "0"}).options.recordSeed, 0);
+}
+
 TEST_F(OptionsTest, FrameCountDefaultsDependOnTheMode) {
   EXPECT_EQ(parse({"--screenshot", "x.png"}).options.frames, 120);
   EXPECT_EQ(parse({"--headless"}).options.frames, 1200);
@@ -95,6 +104,9 @@ TEST_F(OptionsTest, BadInputExitsWithTwoAndSaysWhy) {
       {"--headless=1"},
       {"--gallery=yes"},
       {"--assets", "--fullscreen"},
+      {"--record"},
+      {"--seed", "-1"},
+      {"--seed", "4294967296"},
   };
   for (const auto& args : cases) {
     const ParseResult r = parse(args);

@@ -4,11 +4,13 @@
 /// A node built from missing data draws nothing (and says so once in the log).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "eng/node.h"
+#include "eng/skeleton/region_quad.h"
 #include "eng/skeleton/skeleton_data.h"
 
 namespace eng {
@@ -42,17 +44,33 @@ class SkeletonRenderer : public Node {
   /// Recomputes bone world transforms from local values.
   void updateWorldTransform();
 
-  struct BonePose {
+  /// The local values of a bone, in the order localTransform takes them.
+  struct BoneLocal {
     float x, y, rotation, scaleX, scaleY, shearX, shearY;
+  };
+  struct BonePose : BoneLocal {
     Affine world;
+    // What world was last made from: updateWorldTransform recomputes a bone only when these
+    // differ from its local values now, or its parent moved. computed = false forces it.
+    BoneLocal madeFrom{};
+    Affine local;
+    bool computed = false;
+    bool moved = false;  // world changed in the last updateWorldTransform
   };
   struct SlotPose {
     Color4B color;
     std::string attachment;
     const AttachmentData* attached = nullptr;  // attachment resolved in the current skin
+    // The name in data_ that attachment was last copied from by show(); any other change of
+    // attachment clears it. The data never changes, so the same address means the same name.
+    const std::string* shownFrom = nullptr;
   };
   /// Shows a named attachment in a slot; looks it up only when the name changes.
   void attach(std::size_t slot, const std::string& name);
+  /// attach() for a name owned by data_: does nothing when it is the one shown already.
+  void show(std::size_t slot, const std::string& dataName);
+  /// Local transform of a bone, recomputed only when its local values changed; true then.
+  static bool refreshLocal(BonePose& b);
   /// Looks up again what every slot shows (after a skin change).
   void resolveAttachments();
   std::shared_ptr<const SkeletonData> data_;
@@ -60,6 +78,9 @@ class SkeletonRenderer : public Node {
   std::string skinName_ = "default";
   std::vector<BonePose> bones_;
   std::vector<SlotPose> slots_;
+  /// Counts changes of the pose made other than by playing an animation (set-up pose, skin).
+  std::uint32_t poseEdits_ = 0;
+  std::vector<skel::RegionQuad> quads_;  // per slot: what its region attachment draws
   std::vector<Vertex> scratch_;
   std::vector<int> scratchIdx_;
 };
@@ -96,6 +117,16 @@ class SkeletonAnimation : public SkeletonRenderer {
   float animationTime() const;
   const AnimationData* anim_ = nullptr;
   std::vector<const std::string*> wanted_;  // scratch: the attachment each slot will show
+  std::vector<int> keyHints_;               // per timeline of anim_: the key found last
+  // The pose apply() made last: of which animation, at what time, after how many edits. A pose
+  // depends on nothing else (the data never changes), so asking for it again does nothing.
+  struct Posed {
+    const AnimationData* anim = nullptr;
+    float time = 0;
+    std::uint32_t edits = 0;
+    bool operator==(const Posed&) const = default;
+  };
+  Posed posed_;
   std::string animName_;
   bool loop_ = false;
   float time_ = 0;
