@@ -119,7 +119,8 @@ class SkeletonAnimation : public SkeletonRenderer {
   std::vector<const std::string*> wanted_;  // scratch: the attachment each slot will show
   std::vector<int> keyHints_;               // per timeline of anim_: the key found last
   // The pose apply() made last: of which animation, at what time, after how many edits. A pose
-  // depends on nothing else (the data never changes), so asking for it again does nothing.
+  // depends on nothing else (the data never changes; set-up poses and skin changes count as
+  // edits), so asking for the same one again does nothing.
   struct Posed {
     const AnimationData* anim = nullptr;
     float time = 0;
