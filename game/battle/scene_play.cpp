@@ -41,16 +41,9 @@ void ScenePlay::init() {
 }
 
 void ScenePlay::startListeners() {
-  eng::EventDispatcher& dispatcher = eng::Director::getInstance()->getEventDispatcher();
-  auto keys = eng::KeyListener::create();
-  keys->onKeyReleased = [this](eng::KeyCode key) { onKeyReleased(key); };
-  dispatcher.addKeyListener(keys, this);
-  auto touch = eng::TouchListener::create();
-  touch->swallowTouches = true;
-  touch->onTouchBegan = [this](eng::Touch& t) { return onTouchBegan(t); };
-  touch->onTouchMoved = [](eng::Touch&) {};
-  touch->onTouchEnded = [](eng::Touch&) {};
-  dispatcher.addTouchListener(touch, this);
+  shell::addSceneListeners(
+      *this, [this](eng::Touch& t) { return onTouchBegan(t); },
+      [this](eng::KeyCode key) { onKeyReleased(key); });
 }
 
 void ScenePlay::initStart() {

@@ -79,16 +79,9 @@ void SceneUpdate::init() {
 }
 
 void SceneUpdate::initListeners() {
-  auto& dispatcher = eng::Engine::get().director().getEventDispatcher();
-  auto keyListener = eng::KeyListener::create();
-  keyListener->onKeyReleased = [this](eng::KeyCode key) { onKeyReleased(key); };
-  dispatcher.addKeyListener(keyListener, this);
-  auto touch = eng::TouchListener::create();
-  touch->swallowTouches = true;
-  touch->onTouchBegan = [this](eng::Touch& t) { return onTouchBegan(t); };
-  touch->onTouchMoved = [](eng::Touch&) {};
-  touch->onTouchEnded = [](eng::Touch&) {};
-  dispatcher.addTouchListener(touch, this);
+  shell::addSceneListeners(
+      *this, [this](eng::Touch& t) { return onTouchBegan(t); },
+      [this](eng::KeyCode key) { onKeyReleased(key); });
 }
 
 void SceneUpdate::initStart() {
