@@ -49,7 +49,9 @@ class HeadlessRendererTest : public ::testing::Test {
     return file_;
   }
   HeadlessRenderer renderer_;
-  std::string file_ = ::testing::TempDir() + "headless_renderer_test.bin";
+  // One file per test: ctest runs the tests of this fixture side by side.
+  std::string file_ = ::testing::TempDir() + "headless_renderer_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".bin";
 };
 
 TEST_F(HeadlessRendererTest, TextNeedsAFontAndSomeText) {
