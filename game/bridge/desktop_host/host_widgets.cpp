@@ -21,7 +21,7 @@ std::shared_ptr<eng::Label> text(const std::string& s, float size, eng::Vec2 cen
 std::shared_ptr<eng::LayerColor> button(const std::string& caption, eng::Color4B colour,
                                         eng::Vec2 centre, float half) {
   auto b = box(colour, eng::Size(2 * half, 2 * half), centre);
-  auto l = text(caption, 26, eng::Vec2{half, half});
+  auto l = text(caption, 22, eng::Vec2{half, half});  // "Cancel" clear of the edges
   b->addChild(l);
   return b;
 }
