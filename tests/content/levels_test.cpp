@@ -10,6 +10,7 @@
 
 #include "battle/level_file.h"
 #include "content/content_files.h"
+#include "levelcheck/level_check.h"
 
 namespace content {
 namespace {
@@ -105,6 +106,17 @@ TEST(Levels, EveryDefenceStageStartsWithEnergyAndCanBeWon) {
                     << " first-phase records, the stage can never be won";
     }
     if (s.countLoop > 0) ADD_FAILURE() << file << ": loop records are never played";
+  }
+}
+
+// The level checker (the tool level makers run) finds nothing in any file the game ships.
+TEST(Levels, TheLevelCheckerFindsNoFault) {
+  for (const bool defence : {false, true}) {
+    for (int n = 1; n <= (defence ? kStages : kLevels); ++n) {
+      const std::string file = levelFileName(defence, n);
+      for (const levelcheck::Finding& f : levelcheck::checkLevelText(readAssetText(file), defence))
+        ADD_FAILURE() << levelcheck::formatFinding(file, f);
+    }
   }
 }
 
