@@ -26,10 +26,12 @@ bool toSeconds(const std::string& text, double& out) {
 }  // namespace
 
 const char* usage() {
-  return "usage: tv_simulate (--level N | --stage N) [options]\n"
+  return "usage: tv_simulate (--level N | --stage N | --replay FILE) [options]\n"
          "  --level N            campaign level N (level%d.txt)\n"
          "  --stage N            defence stage N (dmode/d%d.txt)\n"
          "  --seed N             srand(N) before the battle scene is created (default 1)\n"
+         "  --replay FILE        play a battle recorded by tarvelmont --record (its level,\n"
+         "                       store values, seed and touches; docs/replay-format.md)\n"
          "  --auto               the player switches auto mode on\n"
          "  --general            the player buys the General whenever it is charged and paid\n"
          "  --script FILE        timed touches and purchases (see the README)\n"
@@ -105,6 +107,9 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       if (!value(v) || !c.sim.setup.profile.setUpgrade(v, error)) return std::nullopt;
     } else if (a == "--json") {
       c.json = true;
+    } else if (a == "--replay") {
+      if (!value(c.replayPath)) return std::nullopt;
+      battleChosen = true;
     } else if (a == "--trace") {
       if (!value(c.tracePath)) return std::nullopt;
     } else if (a == "--max-seconds" || a == "--sample") {

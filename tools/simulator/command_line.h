@@ -17,6 +17,8 @@ struct CommandLine {
   /// Plays a battle whose level file is missing (a battle without zombies) instead of refusing.
   bool allowMissingLevel = false;
   std::string tracePath;
+  /// --replay FILE: plays a recorded battle (its level, profile, seed and touches) instead.
+  std::string replayPath;
   /// --campaign: levels in order instead of one battle (sim holds the player and profile).
   bool campaign = false;
   CampaignOptions campaignOptions;

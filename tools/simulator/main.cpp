@@ -6,6 +6,7 @@
 #include "simulator/campaign.h"
 #include "simulator/command_line.h"
 #include "simulator/progress_bar.h"
+#include "simulator/replay_run.h"
 #include "simulator/report.h"
 
 namespace {
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (line->campaign) return runCampaign(*line);
-  if (!line->allowMissingLevel && !sim::levelFileReadable(line->sim.setup)) {
+  const bool replaying = !line->replayPath.empty();
+  if (!replaying && !line->allowMissingLevel && !sim::levelFileReadable(line->sim.setup)) {
     std::fprintf(stderr,
                  "tv_simulate: %s cannot be read: the battle would have no zombie "
                  "(--allow-missing-level plays it anyway)\n",
@@ -77,8 +79,12 @@ int main(int argc, char** argv) {
   bool ok = false;
   {
     sim::ProgressBar bar(line->sim.maxSeconds);
-    ok = sim::simulate(line->sim, trace.is_open() ? &trace : nullptr, result, error,
-                       [&bar](double second) { bar.show(second); });
+    std::ostream* steps = trace.is_open() ? &trace : nullptr;
+    ok = replaying
+             ? sim::simulateReplay(line->replayPath, line->sim.setup.assetDir,
+                                   line->sim.sampleEvery, steps, line->sim.setup, result, error)
+             : sim::simulate(line->sim, steps, result, error,
+                             [&bar](double second) { bar.show(second); });
   }
   if (!ok) {
     std::fprintf(stderr, "tv_simulate: %s\n", error.c_str());

@@ -1,0 +1,71 @@
+/// @file replay_run_test.cpp A simulated battle recorded as the game records one, then played
+/// again with --replay: the same step trace and the same result.
+#include "simulator/replay_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include "replay/recorder.h"
+#include "simulator/simulate.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+TEST(ReplayRun, ARecordedSimulatedBattleReplaysToTheSameTraceAndResult) {
+  enginetest::TempDir dir;
+  const std::string path = dir.file("sim.replay");
+  sim::SimOptions o;
+  o.setup.assetDir = TV_ASSET_DIR;
+  o.setup.number = 2;
+  o.setup.seed = 31;
+  o.setup.profile.upgrades = {4, 4, 4, 4, 4, 1, 3, 3, 1, 1};
+  o.maxSeconds = 400;
+  o.frames = true;  // touches through the director, where the recorder sees them
+  std::string error;
+  const std::string scripted = "0.5 buy 0\n4 buy 1\n9 buy 2\n14 buy 3\n18 buy 4\n25 auto\n";
+  o.player.script = sim::parseScript(scripted, error);
+  ASSERT_TRUE(o.player.script) << error;
+
+  std::ostringstream simulated;
+  sim::BattleResult first;
+  {
+    // The same seed the simulator gives srand, so recording changes nothing of the battle.
+    replay::Recorder recorder({path, o.setup.seed});
+    replay::ObserverScope scope(&recorder);
+    ASSERT_TRUE(sim::simulate(o, &simulated, first, error)) << error;
+  }
+  ASSERT_NE(first.outcome, "unfinished");
+
+  std::ostringstream replayed;
+  sim::BattleSetup setup;
+  sim::BattleResult second;
+  ASSERT_TRUE(
+      sim::simulateReplay(path, TV_ASSET_DIR, o.sampleEvery, &replayed, setup, second, error))
+      << error;
+  EXPECT_EQ(replayed.str(), simulated.str());
+  EXPECT_EQ(second.outcome, first.outcome);
+  EXPECT_EQ(second.battleSeconds, first.battleSeconds);
+  EXPECT_EQ(second.soldiersBought, first.soldiersBought);
+  EXPECT_EQ(second.zombiesKilled, first.zombiesKilled);
+  EXPECT_EQ(setup.number, 2);
+  EXPECT_EQ(setup.seed, 31u);
+  EXPECT_EQ(setup.profile.upgrades, o.setup.profile.upgrades);
+}
+
+TEST(ReplayRun, ADamagedFileIsRefusedWithItsLine) {
+  enginetest::TempDir dir;
+  const std::string path = dir.file("bad.replay");
+  FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("tarvelmont-replay 1\nseed 1\nstore q int 0\n", f);
+  std::fclose(f);
+  sim::BattleSetup setup;
+  sim::BattleResult result;
+  std::string error;
+  EXPECT_FALSE(sim::simulateReplay(path, TV_ASSET_DIR, 10, nullptr, setup, result, error));
+  EXPECT_NE(error.find("line 3"), std::string::npos) << error;
+}
+
+}  // namespace
