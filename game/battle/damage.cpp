@@ -2,11 +2,11 @@
 /// the unit, area effects marked in the pending-effect grids (taken by the units standing there
 /// during the unit loops), the two healers' pulses and the base's gun.
 #include "battle/field_grid.h"
-#include "eng/actions.h"
 #include "battle/scene_play.h"
 #include "battle/units/object_castle.h"
 #include "battle/units/object_robot.h"
 #include "battle/units/object_zombie.h"
+#include "eng/actions.h"
 
 using battle::at;
 using battle::Cell;
@@ -202,7 +202,8 @@ void ScenePlay::subBloodZombieFromCastle(int damage) {
   for (int c = 0; c < 5; ++c) {
     for (int r = 0; r < ROWS; ++r) {
       if (at(arrMatrixZombie, c, r) >= 0) {
-        if (ObjectZombie* zombie = zombieAt(c, r)) zombie->subDamage(scaled(damage, varDamagePercent));
+        if (ObjectZombie* zombie = zombieAt(c, r))
+          zombie->subDamage(scaled(damage, varDamagePercent));
         return;
       }
     }
@@ -213,9 +214,9 @@ void ScenePlay::runEffectScreenForBomb() {
   if (isEffectBomb) return;
   isEffectBomb = true;
   timeEffectBomb = 0;
-  runAction(eng::Sequence::create({eng::MoveBy::create(0.1f, {-3, 0}),
-                                   eng::MoveBy::create(0.1f, {6, 0}),
-                                   eng::MoveBy::create(0.1f, {-3, 0})}));
+  runAction(
+      eng::Sequence::create({eng::MoveBy::create(0.1f, {-3, 0}), eng::MoveBy::create(0.1f, {6, 0}),
+                             eng::MoveBy::create(0.1f, {-3, 0})}));
 }
 
 void ScenePlay::updateEffectScreenForBomb(float dt) {

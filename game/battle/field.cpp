@@ -12,9 +12,9 @@ using battle::Cell;
 
 eng::Vec2 ScenePlay::screenPointOfCell(eng::Vec2 cell) {
   // Each row sits 10 units right of the row below it: that gives the field its slant.
-  return {static_cast<float>(ControlData::M_X_START) + cell.x * ControlData::ITEM_WIDTH +
-              10 * cell.y,
-          static_cast<float>(ControlData::M_Y_START) + cell.y * ControlData::ITEM_HIGHT};
+  return {
+      static_cast<float>(ControlData::M_X_START) + cell.x * ControlData::ITEM_WIDTH + 10 * cell.y,
+      static_cast<float>(ControlData::M_Y_START) + cell.y * ControlData::ITEM_HIGHT};
 }
 
 bool ScenePlay::isCellInField(eng::Vec2 cell) {

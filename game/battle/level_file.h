@@ -27,7 +27,7 @@ struct WaveScript {
   std::int32_t energy = 0;
   int countFirst = 0;
   int countLoop = 0;
-  int droppedRecords = 0;  // records beyond 24 in a list, ignored
+  int droppedRecords = 0;        // records beyond 24 in a list, ignored
   bool truncatedRecord = false;  // a record cut short by the end of the text, dropped
 };
 

@@ -71,9 +71,8 @@ void ScenePlay::updateWaveClock(float dt) {
   timeWave -= timeWaveStep;
   auto& list = isWaveFirst ? arrWaveFirst : arrWaveLoop;
   int& index = isWaveFirst ? indexWaveFirst : indexWaveLoop;
-  const WaveRecord record = index >= 0 && index < WAVE_SLOTS
-                                ? list[static_cast<std::size_t>(index)]
-                                : WaveRecord{};
+  const WaveRecord record =
+      index >= 0 && index < WAVE_SLOTS ? list[static_cast<std::size_t>(index)] : WaveRecord{};
   if (record.second == varWaveSecond) {
     kindBornZombie = record.kind;
     countBornZombie = record.count;

@@ -47,18 +47,17 @@ bool ScenePlay::isRobotAttackZombie(int kind, eng::Vec2 cell) {
   const auto& grid = arrMatrixZombie;
   if (kind == 0) {
     // The Gunner picks a flyer anywhere in its reach before anything nearer on the ground.
-    const bool air = battle::searchArena(from, 1, arena, 11, [&](int c, int r) {
-      return battle::isFlyer(at(grid, c, r));
-    });
+    const bool air = battle::searchArena(
+        from, 1, arena, 11, [&](int c, int r) { return battle::isFlyer(at(grid, c, r)); });
     if (air) {
       isAttackAir = true;
       return true;
     }
-    return battle::searchArena(from, 1, arena, 11, [&](int c, int r) { return at(grid, c, r) >= 0; });
+    return battle::searchArena(from, 1, arena, 11,
+                               [&](int c, int r) { return at(grid, c, r) >= 0; });
   }
   // The Tanker decides over every row offset; the others within their width.
-  const int offsets =
-      kind == 2 ? 11 : battle::offsetsOfWidth(ControlData::arrRobotWidthAttack[k]);
+  const int offsets = kind == 2 ? 11 : battle::offsetsOfWidth(ControlData::arrRobotWidthAttack[k]);
   return battle::searchArena(from, 1, arena, offsets,
                              [&](int c, int r) { return isGroundTarget(at(grid, c, r)); });
 }
@@ -68,13 +67,13 @@ bool ScenePlay::isZombieAttackRobot(int kind, eng::Vec2 cell) {
   const auto k = static_cast<std::size_t>(kind);
   const Cell from = battle::cellOf(cell);
   Cell found;
-  const bool hit = battle::searchArena(
-      from, -1, ControlData::arrZombieArenaAttack[k],
-      battle::offsetsOfWidth(ControlData::arrZombieWidthAttack[k]), [&](int c, int r) {
-        if (at(arrMatrixRobot, c, r) < 0) return false;
-        found = {c, r};
-        return true;
-      });
+  const bool hit = battle::searchArena(from, -1, ControlData::arrZombieArenaAttack[k],
+                                       battle::offsetsOfWidth(ControlData::arrZombieWidthAttack[k]),
+                                       [&](int c, int r) {
+                                         if (at(arrMatrixRobot, c, r) < 0) return false;
+                                         found = {c, r};
+                                         return true;
+                                       });
   if (hit && kind == 13) {
     posTargetBomb = battle::pointOf(found.col, found.row);
     isTargetBombSet = true;

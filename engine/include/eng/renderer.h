@@ -64,10 +64,10 @@ class Renderer {
 /// What one visible node contributed to a frame; the headless back end keeps these so tests can
 /// check what a player would see. Positions are the node's anchor point in design units.
 struct DrawRecord {
-  std::string kind;   // "sprite", "label", "layer", "skeleton", "progress", ...
-  std::string name;   // picture file name, label text, or skeleton file
-  Vec2 position;      // world position of the node's anchor point, design units
-  Rect bounds;        // world-space bounding box, design units
+  std::string kind;  // "sprite", "label", "layer", "skeleton", "progress", ...
+  std::string name;  // picture file name, label text, or skeleton file
+  Vec2 position;     // world position of the node's anchor point, design units
+  Rect bounds;       // world-space bounding box, design units
   std::uint8_t opacity = 255;
   int tag = -1;
 };

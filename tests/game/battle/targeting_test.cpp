@@ -36,18 +36,18 @@ TEST_P(SoldierReachTest, SeesExactlyItsReach) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SoldierReachTest,
-    ::testing::Values(ReachCase{0, 2, 0, 6, 5, true},    // Gunner: arena 5, all offsets
-                      ReachCase{0, 2, 0, 7, 0, false},   // one column too far
-                      ReachCase{1, 2, 2, 3, 5, true},    // Blader: arena 2, width 3 (+3)
-                      ReachCase{1, 2, 2, 4, 2, false},   // arena 2 ends at column 3
-                      ReachCase{1, 2, 0, 3, 4, false},   // offset 4 is beyond width 3
-                      ReachCase{2, 2, 0, 5, 5, true},    // Tanker decides over all 11 offsets
-                      ReachCase{3, 2, 2, 2, 5, true},    // Bomber: arena 1, its own column
-                      ReachCase{3, 2, 2, 3, 2, false},   //
-                      ReachCase{3, 2, 2, 1, 2, false},   // never behind it
-                      ReachCase{4, 2, 2, 7, 1, true},    // Healer: arena 6
-                      ReachCase{4, 2, 2, 8, 1, false},   //
-                      ReachCase{5, 2, 2, 5, 3, true},    // General: arena 4
+    ::testing::Values(ReachCase{0, 2, 0, 6, 5, true},   // Gunner: arena 5, all offsets
+                      ReachCase{0, 2, 0, 7, 0, false},  // one column too far
+                      ReachCase{1, 2, 2, 3, 5, true},   // Blader: arena 2, width 3 (+3)
+                      ReachCase{1, 2, 2, 4, 2, false},  // arena 2 ends at column 3
+                      ReachCase{1, 2, 0, 3, 4, false},  // offset 4 is beyond width 3
+                      ReachCase{2, 2, 0, 5, 5, true},   // Tanker decides over all 11 offsets
+                      ReachCase{3, 2, 2, 2, 5, true},   // Bomber: arena 1, its own column
+                      ReachCase{3, 2, 2, 3, 2, false},  //
+                      ReachCase{3, 2, 2, 1, 2, false},  // never behind it
+                      ReachCase{4, 2, 2, 7, 1, true},   // Healer: arena 6
+                      ReachCase{4, 2, 2, 8, 1, false},  //
+                      ReachCase{5, 2, 2, 5, 3, true},   // General: arena 4
                       ReachCase{5, 2, 2, 6, 3, false}));
 
 TEST_F(TargetingTest, GunnerChoosesAFlyerBeforeANearerGroundZombie) {
@@ -83,7 +83,7 @@ TEST_F(TargetingTest, ZombieWidthTwoExaminesRowsThreeTwoFourOneFive) {
   robotCell(9, 5, 1);
   EXPECT_TRUE(battle->isZombieAttackRobot(0, {10, 3}));
   EXPECT_FALSE(battle->isZombieAttackRobot(0, {11, 3}));  // column 9 is beyond arena 2
-  EXPECT_FALSE(battle->isTargetBombSet);                   // only kind 13 aims a bomb
+  EXPECT_FALSE(battle->isTargetBombSet);                  // only kind 13 aims a bomb
 }
 
 TEST_F(TargetingTest, ZombiesReachTheBaseMarker) {
@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"BladerPastTheFrontGoesStraight", true, 1, {9, 1}, {9, 3}, {{10, 2}}, {10, 1}},
         StepCase{"GunnerNeverSteers", true, 0, {4, 1}, {9, 3}, {{5, 2}}, {5, 1}},
         StepCase{"SoldierWalksPastTheField", true, 2, {20, 1}, {20, 3}, {}, {21, 1}},
-        StepCase{"ZombieAheadOfTheFrontGoesStraight", false, 0, {12, 1}, {10, 4}, {{11, 2}},
-                 {11, 1}},
+        StepCase{
+            "ZombieAheadOfTheFrontGoesStraight", false, 0, {12, 1}, {10, 4}, {{11, 2}}, {11, 1}},
         StepCase{"ZombieBehindTheFrontSteers", false, 0, {8, 1}, {10, 4}, {{7, 2}}, {7, 2}},
         StepCase{"FlyerOfKindFiveNeverSteers", false, 5, {8, 1}, {10, 4}, {{7, 2}}, {7, 1}},
         StepCase{"ZombieLeavesTheFieldStraight", false, 0, {0, 1}, {3, 4}, {}, {-1, 1}}),

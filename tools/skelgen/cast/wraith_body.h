@@ -8,9 +8,9 @@ namespace skelgen {
 
 struct WraithStyle {
   const char* file = "zombie_13";
-  double size = 1.0;     // 1: an ordinary wraith (robe about 34 tall)
-  double hover = 150;    // robe bone height above the feet point
-  bool lord = false;     // crown, scythe and a darker robe
+  double size = 1.0;   // 1: an ordinary wraith (robe about 34 tall)
+  double hover = 150;  // robe bone height above the feet point
+  bool lord = false;   // crown, scythe and a darker robe
   double ghostAlpha = 0.45;
 };
 

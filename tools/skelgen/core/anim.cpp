@@ -122,8 +122,8 @@ AnimBuilder& AnimBuilder::attach(const std::string& slot,
   return *this;
 }
 
-AnimBuilder& AnimBuilder::sample(const std::string& bone, Channel ch, double t0, double t1,
-                                 int n, const std::function<std::pair<double, double>(double)>& fn) {
+AnimBuilder& AnimBuilder::sample(const std::string& bone, Channel ch, double t0, double t1, int n,
+                                 const std::function<std::pair<double, double>(double)>& fn) {
   std::vector<ValueKey> v;
   for (int i = 0; i <= n; ++i) {
     const double t = t0 + (t1 - t0) * i / n;
@@ -134,8 +134,8 @@ AnimBuilder& AnimBuilder::sample(const std::string& bone, Channel ch, double t0,
   return *this;
 }
 
-AnimBuilder& AnimBuilder::wave(const std::string& bone, Channel ch, double duration,
-                               double period, double amp, double phase, double base, int axis) {
+AnimBuilder& AnimBuilder::wave(const std::string& bone, Channel ch, double duration, double period,
+                               double amp, double phase, double base, int axis) {
   const int n = std::max(2, static_cast<int>(std::lround(8.0 * duration / period)));
   const double rest = ch == Channel::Scale ? 1.0 : 0.0;
   return sample(bone, ch, 0, duration, n, [=](double t) {

@@ -42,8 +42,8 @@ class AnimBuilder {
                       const std::function<std::pair<double, double>(double)>& fn);
   /// base + amp * sin(2 pi (t / period + phase)) on one axis, sampled 8 times a period.
   /// For translate/scale, axis 0 is x and 1 is y (the other axis stays at base / 1).
-  AnimBuilder& wave(const std::string& bone, Channel ch, double duration, double period,
-                    double amp, double phase = 0, double base = 0, int axis = 0);
+  AnimBuilder& wave(const std::string& bone, Channel ch, double duration, double period, double amp,
+                    double phase = 0, double base = 0, int axis = 0);
 
   /// Opacity of every slot (except those listed) from `from` at t0 to `to` at t1.
   AnimBuilder& fadeAll(double t0, double t1, double from, double to,

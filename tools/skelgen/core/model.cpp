@@ -33,9 +33,15 @@ double AnimationDef::duration() const {
   return d;
 }
 
-const BoneDef* SkeletonDef::findBone(const std::string& name) const { return byName(bones, name); }
-const SlotDef* SkeletonDef::findSlot(const std::string& name) const { return byName(slots, name); }
-const SkinDef* SkeletonDef::findSkin(const std::string& name) const { return byName(skins, name); }
+const BoneDef* SkeletonDef::findBone(const std::string& name) const {
+  return byName(bones, name);
+}
+const SlotDef* SkeletonDef::findSlot(const std::string& name) const {
+  return byName(slots, name);
+}
+const SkinDef* SkeletonDef::findSkin(const std::string& name) const {
+  return byName(skins, name);
+}
 const AnimationDef* SkeletonDef::findAnimation(const std::string& name) const {
   return byName(animations, name);
 }

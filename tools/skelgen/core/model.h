@@ -97,8 +97,8 @@ struct SkeletonDef {
 
 /// One atlas with its single page and the skeletons drawn from it.
 struct AtlasDef {
-  std::string file;       // stem: "group_zombies" -> spine/group_zombies.atlas + .png
-  double density = 2.0;   // page pixels per design unit
+  std::string file;      // stem: "group_zombies" -> spine/group_zombies.atlas + .png
+  double density = 2.0;  // page pixels per design unit
   std::vector<RegionDef> regions;
   std::vector<SkeletonDef> skeletons;
 

@@ -42,9 +42,8 @@ PackResult shelfPack(const std::vector<PackRect>& rects, int padding, int maxSiz
   for (int w = 16; w <= maxSize; w *= 2)
     for (int h = 16; h <= maxSize; h *= 2)
       if (w >= h && w <= 4 * h) sizes.emplace_back(w, h);
-  std::stable_sort(sizes.begin(), sizes.end(), [](auto a, auto b) {
-    return a.first * a.second < b.first * b.second;
-  });
+  std::stable_sort(sizes.begin(), sizes.end(),
+                   [](auto a, auto b) { return a.first * a.second < b.first * b.second; });
   PackResult res;
   res.at.resize(rects.size());
   for (auto [w, h] : sizes) {

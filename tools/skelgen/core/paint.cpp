@@ -7,7 +7,9 @@
 
 namespace skelgen {
 
-void setColor(cairo_t* cr, Rgb c, double a) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
+void setColor(cairo_t* cr, Rgb c, double a) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
+}
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::min(r, std::min(w, h) / 2);
@@ -53,16 +55,20 @@ void catmull(cairo_t* cr, const Pts& p, bool closed) {
   const long segs = closed ? static_cast<long>(n) : static_cast<long>(n) - 1;
   for (long i = 0; i < segs; ++i) {
     auto p0 = at(i - 1), p1 = at(i), p2 = at(i + 1), p3 = at(i + 2);
-    cairo_curve_to(cr, p1.first + (p2.first - p0.first) / 6, p1.second + (p2.second - p0.second) / 6,
-                   p2.first - (p3.first - p1.first) / 6, p2.second - (p3.second - p1.second) / 6,
-                   p2.first, p2.second);
+    cairo_curve_to(cr, p1.first + (p2.first - p0.first) / 6,
+                   p1.second + (p2.second - p0.second) / 6, p2.first - (p3.first - p1.first) / 6,
+                   p2.second - (p3.second - p1.second) / 6, p2.first, p2.second);
   }
   if (closed) cairo_close_path(cr);
 }
 }  // namespace
 
-void blob(cairo_t* cr, const Pts& pts) { catmull(cr, pts, true); }
-void curve(cairo_t* cr, const Pts& pts) { catmull(cr, pts, false); }
+void blob(cairo_t* cr, const Pts& pts) {
+  catmull(cr, pts, true);
+}
+void curve(cairo_t* cr, const Pts& pts) {
+  catmull(cr, pts, false);
+}
 
 void capsule(cairo_t* cr, double x0, double y0, double x1, double y1, double w) {
   const double ang = std::atan2(y1 - y0, x1 - x0);

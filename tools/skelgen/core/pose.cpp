@@ -9,7 +9,7 @@
 namespace skelgen {
 
 Affine operator*(const Affine& p, const Affine& q) {
-  return {p.a * q.a + p.b * q.c, p.a * q.b + p.b * q.d, p.c * q.a + p.d * q.c,
+  return {p.a * q.a + p.b * q.c, p.a * q.b + p.b * q.d,       p.c * q.a + p.d * q.c,
           p.c * q.b + p.d * q.d, p.a * q.x + p.b * q.y + p.x, p.c * q.x + p.d * q.y + p.y};
 }
 
@@ -125,8 +125,8 @@ Pose poseAt(const SkeletonDef& sk, const std::string& skinName, const AnimationD
     if (!a) a = findAttachment(fallback, s.name, name);
     auto bi = boneIndex.find(s.bone);
     if (!a || bi == boneIndex.end()) continue;
-    const Affine world = pose.bones[bi->second] *
-                         localTransform(a->x, a->y, a->rotation, a->scaleX, a->scaleY);
+    const Affine world =
+        pose.bones[bi->second] * localTransform(a->x, a->y, a->rotation, a->scaleX, a->scaleY);
     pose.draws.push_back({a, world, color});
   }
   return pose;
@@ -145,6 +145,8 @@ Bounds poseBounds(const Pose& p) {
   return b;
 }
 
-Bounds setupBounds(const SkeletonDef& sk) { return poseBounds(poseAt(sk, "default", nullptr, 0)); }
+Bounds setupBounds(const SkeletonDef& sk) {
+  return poseBounds(poseAt(sk, "default", nullptr, 0));
+}
 
 }  // namespace skelgen

@@ -17,7 +17,8 @@ cairo_font_face_t* face() {
     FT_Library lib = nullptr;
     FT_Face ftFace = nullptr;
     if (FT_Init_FreeType(&lib) != 0) return static_cast<cairo_font_face_t*>(nullptr);
-    if (FT_New_Face(lib, kFontPath, 0, &ftFace) != 0) return static_cast<cairo_font_face_t*>(nullptr);
+    if (FT_New_Face(lib, kFontPath, 0, &ftFace) != 0)
+      return static_cast<cairo_font_face_t*>(nullptr);
     return cairo_ft_font_face_create_for_ft_face(ftFace, 0);
   }();
   return cached;

@@ -152,7 +152,9 @@ Json skeletonJson(const SkeletonDef& sk) {
   return j;
 }
 
-std::string skeletonText(const SkeletonDef& sk) { return skeletonJson(sk).dump(1) + "\n"; }
+std::string skeletonText(const SkeletonDef& sk) {
+  return skeletonJson(sk).dump(1) + "\n";
+}
 
 std::string atlasText(const AtlasDef& atlas, const RenderedAtlas& page) {
   std::ostringstream out;

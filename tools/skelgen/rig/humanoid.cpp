@@ -43,8 +43,7 @@ Painter limbPainter(double len, double w, Rgb fill, Rgb outline, Rgb band, bool 
   };
 }
 
-Painter shinPainter(double len, double w, Rgb leg, Rgb boot, Rgb outline, double foot,
-                    bool bare) {
+Painter shinPainter(double len, double w, Rgb leg, Rgb boot, Rgb outline, double foot, bool bare) {
   // Drawn shifted left by foot/2 so the region can be centred between heel and toe.
   return [=](cairo_t* cr) {
     cairo_translate(cr, -foot / 2, 0);
@@ -68,7 +67,8 @@ Painter handPainter(double r, Rgb fill, Rgb outline, bool claws) {
   return [=](cairo_t* cr) {
     if (claws) {
       for (int i = -1; i <= 1; ++i) {
-        polygon(cr, {{i * r * 0.55 - 1, r * 0.5}, {i * r * 0.55 + 1, r * 0.5},
+        polygon(cr, {{i * r * 0.55 - 1, r * 0.5},
+                     {i * r * 0.55 + 1, r * 0.5},
                      {i * r * 0.7 + r * 0.3, r * 1.7}});
         fillOutline(cr, hex(0xe8e0c8), outline, 0.8);
       }
@@ -99,13 +99,15 @@ Painter torsoPainter(double len, double top, double bottom, Rgb fill, Rgb outlin
 }
 
 void addShadow(SkeletonBuilder& b, double width, double y) {
-  b.part("shadow", "root", {width + 4, width * 0.3 + 4, [=](cairo_t* cr) {
-                              cairo_save(cr);
-                              cairo_scale(cr, 1, 0.28);
-                              glow(cr, 0, 0, width / 2, hex(0x000000), 0.45);
-                              cairo_restore(cr);
-                            },
-                            0, y});
+  b.part("shadow", "root",
+         {width + 4, width * 0.3 + 4,
+          [=](cairo_t* cr) {
+            cairo_save(cr);
+            cairo_scale(cr, 1, 0.28);
+            glow(cr, 0, 0, width / 2, hex(0x000000), 0.45);
+            cairo_restore(cr);
+          },
+          0, y});
   const std::string first = b.def().slots.front().name;
   if (first != "shadow") b.drawBefore("shadow", first);
 }

@@ -20,8 +20,9 @@ struct BodyPlan {
   double hipY() const { return thigh + shin; }
 };
 
-/// Bones: root, body (everything that moves as one: falls, squashes), hip, torso, head, arm_b/fore_b/hand_b, arm_f/fore_f/hand_f, leg_b/shin_b,
-/// leg_f/shin_f. Arm and leg set-up turns (degrees) let a posture start bent.
+/// Bones: root, body (everything that moves as one: falls, squashes), hip, torso, head,
+/// arm_b/fore_b/hand_b, arm_f/fore_f/hand_f, leg_b/shin_b, leg_f/shin_f. Arm and leg set-up turns
+/// (degrees) let a posture start bent.
 struct Posture {
   double torso = 0, head = 0;
   double armF = 0, foreF = 0, armB = 0, foreB = 0;
@@ -34,7 +35,8 @@ void humanoidBones(SkeletonBuilder& b, const BodyPlan& plan, const Posture& pose
 Part limbPart(double len, double w, Painter paint, double extra = 0);
 
 /// A plain limb capsule.
-Painter limbPainter(double len, double w, Rgb fill, Rgb outline, Rgb band = {}, bool banded = false);
+Painter limbPainter(double len, double w, Rgb fill, Rgb outline, Rgb band = {},
+                    bool banded = false);
 /// A shin with a boot or foot pointing forward (+x) at its lower end; use with shinPart.
 Painter shinPainter(double len, double w, Rgb leg, Rgb boot, Rgb outline, double foot = 6,
                     bool bare = false);

@@ -15,8 +15,9 @@ void walkCycle(AnimBuilder& a, const Gait& g) {
   const double T = g.period;
   const int n = 8;
   auto phase = [T](double t) { return kTau * t / T; };
-  a.sample("leg_f", Channel::Rotate, 0, T, n,
-           [&](double t) { return std::pair{g.legSwing * std::sin(phase(t)), 0.0}; });
+  a.sample("leg_f", Channel::Rotate, 0, T, n, [&](double t) {
+    return std::pair{g.legSwing * std::sin(phase(t)), 0.0};
+  });
   a.sample("leg_b", Channel::Rotate, 0, T, n, [&](double t) {
     return std::pair{-g.legSwing * g.drag * std::sin(phase(t)), 0.0};
   });
@@ -26,18 +27,22 @@ void walkCycle(AnimBuilder& a, const Gait& g) {
   a.sample("shin_b", Channel::Rotate, 0, T, n, [&](double t) {
     return std::pair{-g.knee * g.drag * std::max(0.0, -std::cos(phase(t))), 0.0};
   });
-  a.sample("hip", Channel::Translate, 0, T, n,
-           [&](double t) { return std::pair{0.0, g.bob * std::cos(2 * phase(t))}; });
-  a.sample("torso", Channel::Rotate, 0, T, n,
-           [&](double t) { return std::pair{g.torsoSway * std::sin(2 * phase(t)), 0.0}; });
+  a.sample("hip", Channel::Translate, 0, T, n, [&](double t) {
+    return std::pair{0.0, g.bob * std::cos(2 * phase(t))};
+  });
+  a.sample("torso", Channel::Rotate, 0, T, n, [&](double t) {
+    return std::pair{g.torsoSway * std::sin(2 * phase(t)), 0.0};
+  });
   a.sample("head", Channel::Rotate, 0, T, n, [&](double t) {
     return std::pair{g.headNod * std::sin(2 * phase(t) + 1.2), 0.0};
   });
   if (g.armsSwing) {
-    a.sample("arm_f", Channel::Rotate, 0, T, n,
-             [&](double t) { return std::pair{-g.armSwing * std::sin(phase(t)), 0.0}; });
-    a.sample("arm_b", Channel::Rotate, 0, T, n,
-             [&](double t) { return std::pair{g.armSwing * std::sin(phase(t)), 0.0}; });
+    a.sample("arm_f", Channel::Rotate, 0, T, n, [&](double t) {
+      return std::pair{-g.armSwing * std::sin(phase(t)), 0.0};
+    });
+    a.sample("arm_b", Channel::Rotate, 0, T, n, [&](double t) {
+      return std::pair{g.armSwing * std::sin(phase(t)), 0.0};
+    });
     if (g.foreSwing) {
       a.sample("fore_f", Channel::Rotate, 0, T, n, [&](double t) {
         return std::pair{g.armSwing * 0.6 * (0.5 - 0.5 * std::sin(phase(t))), 0.0};
@@ -51,8 +56,12 @@ void walkCycle(AnimBuilder& a, const Gait& g) {
 
 void fallDown(AnimBuilder& a, const Fall& f) {
   const double e = f.fallEnd;
-  a.rotate("body", {{0, 0}, {e * 0.25, -4}, {e * 0.65, f.angle * 0.55}, {e, f.angle},
-                    {e + 0.08, f.angle - 5}, {e + 0.16, f.angle}});
+  a.rotate("body", {{0, 0},
+                    {e * 0.25, -4},
+                    {e * 0.65, f.angle * 0.55},
+                    {e, f.angle},
+                    {e + 0.08, f.angle - 5},
+                    {e + 0.16, f.angle}});
   a.translate("body", {{0, 0, 0}, {e * 0.25, 0, -1}, {e, f.slide, f.lift}});
   a.translate("hip", {{0, 0, 0}, {e * 0.25, 0, -5}, {e, 0, -3}});
   a.rotate("leg_f", {{0, 0}, {e * 0.25, 25}, {e, 10}});

@@ -19,11 +19,11 @@ struct Gait {
 void walkCycle(AnimBuilder& a, const Gait& g);
 
 struct Fall {
-  double fallEnd = 0.55;              // body on the ground
+  double fallEnd = 0.55;  // body on the ground
   double fadeStart = 0.9, fadeEnd = 1.4;
-  double angle = 86;                  // root turn; positive falls backwards for a right-facer
-  double lift = 5;                    // root raise so the lying body rests on the ground
-  double slide = 0;                   // root x shift over the fall
+  double angle = 86;  // root turn; positive falls backwards for a right-facer
+  double lift = 5;    // root raise so the lying body rests on the ground
+  double slide = 0;   // root x shift over the fall
 };
 
 /// Knees buckle, the body tips over with a small bounce, arms fling, then everything fades.

@@ -47,7 +47,8 @@ void headgear(cairo_t* cr, double r, const SoldierLook& l) {
     case Headgear::Bandana:
       for (int i = 0; i < 5; ++i) {
         const double x = -r * 0.7 + i * r * 0.35;
-        polygon(cr, {{x - r * 0.2, -r * 0.55}, {x + r * 0.2, -r * 0.55}, {x - r * 0.05, -r * 1.25}});
+        polygon(cr,
+                {{x - r * 0.2, -r * 0.55}, {x + r * 0.2, -r * 0.55}, {x - r * 0.05, -r * 1.25}});
         fillOutline(cr, l.hair, kInk, 1.0 * l.scale);
       }
       ellipse(cr, 0, -r * 0.6, r * 0.95, r * 0.42);
@@ -61,8 +62,13 @@ void headgear(cairo_t* cr, double r, const SoldierLook& l) {
       break;
     case Headgear::GreatHelm:
     case Headgear::Crested:
-      blob(cr, {{-r * 1.0, r * 0.7}, {-r * 1.05, -r * 0.6}, {0, -r * 1.15}, {r * 1.0, -r * 0.6},
-                {r * 1.08, r * 0.6}, {r * 0.6, r * 0.95}, {-r * 0.6, r * 0.95}});
+      blob(cr, {{-r * 1.0, r * 0.7},
+                {-r * 1.05, -r * 0.6},
+                {0, -r * 1.15},
+                {r * 1.0, -r * 0.6},
+                {r * 1.08, r * 0.6},
+                {r * 0.6, r * 0.95},
+                {-r * 0.6, r * 0.95}});
       fillOutline(cr, l.gear, kInk, lw);
       box(cr, r * 0.55, -r * 0.1, r * 0.9, r * 0.18, r * 0.05);
       fillFlat(cr, hex(0x1e1a22));
@@ -75,7 +81,10 @@ void headgear(cairo_t* cr, double r, const SoldierLook& l) {
       cairo_line_to(cr, -r * 0.2, r * 0.9);
       stroke(cr, shade(l.gear, 0.75), 1.2 * l.scale);
       if (l.headgear == Headgear::Crested) {
-        blob(cr, {{-r * 0.5, -r * 0.9}, {-r * 0.3, -r * 1.6}, {r * 0.4, -r * 1.75}, {r * 0.25, -r * 1.05}});
+        blob(cr, {{-r * 0.5, -r * 0.9},
+                  {-r * 0.3, -r * 1.6},
+                  {r * 0.4, -r * 1.75},
+                  {r * 0.25, -r * 1.05}});
         fillOutline(cr, l.trim, kInk, 1.2 * l.scale);
       } else {
         box(cr, -r * 0.2, -r * 1.15, r * 0.3, r * 0.5, r * 0.1);
@@ -95,10 +104,19 @@ void headgear(cairo_t* cr, double r, const SoldierLook& l) {
       fillFlat(cr, hex(0xffffff), 0.9);
       break;
     case Headgear::Hood:
-      blob(cr, {{-r * 1.1, r * 0.9}, {-r * 1.15, -r * 0.5}, {-r * 0.2, -r * 1.25}, {r * 0.8, -r * 0.9},
-                {r * 1.05, -r * 0.3}, {r * 0.55, -r * 0.6}, {-r * 0.1, -r * 0.2}, {-r * 0.35, r * 0.9}});
+      blob(cr, {{-r * 1.1, r * 0.9},
+                {-r * 1.15, -r * 0.5},
+                {-r * 0.2, -r * 1.25},
+                {r * 0.8, -r * 0.9},
+                {r * 1.05, -r * 0.3},
+                {r * 0.55, -r * 0.6},
+                {-r * 0.1, -r * 0.2},
+                {-r * 0.35, r * 0.9}});
       fillOutline(cr, l.gear, kInk, lw);
-      curve(cr, {{r * 1.0, -r * 0.32}, {r * 0.5, -r * 0.62}, {-r * 0.05, -r * 0.25}, {-r * 0.3, r * 0.85}});
+      curve(cr, {{r * 1.0, -r * 0.32},
+                 {r * 0.5, -r * 0.62},
+                 {-r * 0.05, -r * 0.25},
+                 {-r * 0.3, r * 0.85}});
       stroke(cr, l.trim, 2.0 * l.scale);
       break;
   }
@@ -109,8 +127,12 @@ Painter tunic(double len, const SoldierLook& l) {
     const double top = l.torsoTop, bottom = l.torsoBottom;
     const double ext = l.robe ? len * 0.55 : 0;
     const double y0 = -len / 2 - 1, y1 = len / 2 + 2 + ext;
-    blob(cr, {{-top / 2, y0}, {0, y0 - 1.5}, {top / 2, y0}, {top / 2 + 0.5, y0 + len * 0.35},
-              {bottom / 2 + ext * 0.25, y1}, {-bottom / 2 - ext * 0.25, y1},
+    blob(cr, {{-top / 2, y0},
+              {0, y0 - 1.5},
+              {top / 2, y0},
+              {top / 2 + 0.5, y0 + len * 0.35},
+              {bottom / 2 + ext * 0.25, y1},
+              {-bottom / 2 - ext * 0.25, y1},
               {-top / 2 - 0.5, y0 + len * 0.35}});
     fillOutline(cr, l.uniform, kInk, 1.6 * l.scale);
     if (l.robe) {
@@ -121,10 +143,14 @@ Painter tunic(double len, const SoldierLook& l) {
       fillFlat(cr, l.trim);
     }
     if (l.plate) {
-      blob(cr, {{-top * 0.42, y0 + 2}, {top * 0.45, y0 + 2}, {top * 0.48, y0 + len * 0.55},
-                {0, y0 + len * 0.68}, {-top * 0.45, y0 + len * 0.55}});
+      blob(cr, {{-top * 0.42, y0 + 2},
+                {top * 0.45, y0 + 2},
+                {top * 0.48, y0 + len * 0.55},
+                {0, y0 + len * 0.68},
+                {-top * 0.45, y0 + len * 0.55}});
       fillOutline(cr, l.trim, kInk, 1.4 * l.scale);
-      curve(cr, {{-top * 0.25, y0 + len * 0.15}, {0, y0 + len * 0.1}, {top * 0.25, y0 + len * 0.15}});
+      curve(cr,
+            {{-top * 0.25, y0 + len * 0.15}, {0, y0 + len * 0.1}, {top * 0.25, y0 + len * 0.15}});
       stroke(cr, shade(l.trim, 1.4), 1.4 * l.scale, 0.7);
     }
     // Belt with a buckle.

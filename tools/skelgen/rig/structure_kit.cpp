@@ -56,8 +56,8 @@ void addSmoke(SkeletonBuilder& b, const std::string& slot, const std::string& bo
               double y, double r, Rgb color) {
   b.bone(slot, bone, x, y);
   b.part(slot, slot, {r * 2.6, r * 2.2, [=](cairo_t* cr) {
-                        for (auto [dx, dy, k] : {std::array{-0.4, 0.2, 0.7}, {0.35, 0.15, 0.75},
-                                                 {0.0, -0.25, 0.85}}) {
+                        for (auto [dx, dy, k] :
+                             {std::array{-0.4, 0.2, 0.7}, {0.35, 0.15, 0.75}, {0.0, -0.25, 0.85}}) {
                           ellipse(cr, dx * r, dy * r, r * k, r * k * 0.85);
                           fillOutline(cr, color, shade(color, 0.6), 1.0);
                         }
@@ -81,30 +81,37 @@ void smokeLoop(AnimBuilder& a, const std::string& slot, double period, double ph
 
 void addRuin(SkeletonBuilder& b, double width, Rgb stone) {
   if (!b.hasBone("ruin")) b.bone("ruin", "root", 0, 0);
-  b.hiddenPart("rubble", "ruin", {width + 10, width * 0.3 + 10, [=](cairo_t* cr) {
-                                    const double h = width * 0.3;
-                                    blob(cr, {{-width / 2, h / 2}, {-width * 0.35, 0}, {-width * 0.15, -h / 2},
-                                              {width * 0.1, -h * 0.3}, {width * 0.3, -h * 0.45},
-                                              {width / 2, h / 2}});
-                                    fillOutline(cr, shade(stone, 0.75), kBuildInk, 1.6);
-                                    for (int i = 0; i < 7; ++i) {
-                                      const double x = -width * 0.38 + i * width * 0.12;
-                                      const double y = -h * 0.1 + (i % 3) * h * 0.15;
-                                      polygon(cr, {{x, y}, {x + 9, y - 4}, {x + 13, y + 3}, {x + 3, y + 6}});
-                                      fillOutline(cr, stone, kBuildInk, 1.0);
-                                    }
-                                  },
-                                  0, width * 0.12});
-  b.hiddenPart("dust", "ruin", {width * 1.3, width * 0.8, [=](cairo_t* cr) {
-                                  for (int i = 0; i < 7; ++i) {
-                                    const double a = i * 0.9;
-                                    const double x = std::cos(a) * width * 0.4;
-                                    const double y = std::sin(a) * width * 0.18 - width * 0.05;
-                                    ellipse(cr, x, y, width * 0.18, width * 0.15);
-                                    fillFlat(cr, hex(0x9a9088), 0.65);
-                                  }
-                                },
-                                0, width * 0.3});
+  b.hiddenPart("rubble", "ruin",
+               {width + 10, width * 0.3 + 10,
+                [=](cairo_t* cr) {
+                  const double h = width * 0.3;
+                  blob(cr, {{-width / 2, h / 2},
+                            {-width * 0.35, 0},
+                            {-width * 0.15, -h / 2},
+                            {width * 0.1, -h * 0.3},
+                            {width * 0.3, -h * 0.45},
+                            {width / 2, h / 2}});
+                  fillOutline(cr, shade(stone, 0.75), kBuildInk, 1.6);
+                  for (int i = 0; i < 7; ++i) {
+                    const double x = -width * 0.38 + i * width * 0.12;
+                    const double y = -h * 0.1 + (i % 3) * h * 0.15;
+                    polygon(cr, {{x, y}, {x + 9, y - 4}, {x + 13, y + 3}, {x + 3, y + 6}});
+                    fillOutline(cr, stone, kBuildInk, 1.0);
+                  }
+                },
+                0, width * 0.12});
+  b.hiddenPart("dust", "ruin",
+               {width * 1.3, width * 0.8,
+                [=](cairo_t* cr) {
+                  for (int i = 0; i < 7; ++i) {
+                    const double a = i * 0.9;
+                    const double x = std::cos(a) * width * 0.4;
+                    const double y = std::sin(a) * width * 0.18 - width * 0.05;
+                    ellipse(cr, x, y, width * 0.18, width * 0.15);
+                    fillFlat(cr, hex(0x9a9088), 0.65);
+                  }
+                },
+                0, width * 0.3});
 }
 
 void collapse(SkeletonBuilder& b, const std::vector<std::string>& pieces, double drop) {
@@ -119,8 +126,9 @@ void collapse(SkeletonBuilder& b, const std::vector<std::string>& pieces, double
     // Upper pieces fall furthest; the footing only sags.
     const double fall = drop * (pieces.size() - i) / pieces.size();
     const double tilt = i + 1 == pieces.size() ? 0.3 : 1.0;
-    die.rotate(pieces[i], {{0, 0}, {start, 0}, {start + 0.35, sign * 14 * tilt},
-                           {start + 0.6, sign * 22 * tilt}})
+    die.rotate(
+           pieces[i],
+           {{0, 0}, {start, 0}, {start + 0.35, sign * 14 * tilt}, {start + 0.6, sign * 22 * tilt}})
         .translate(pieces[i], {{0, 0, 0}, {start, 0, 0}, {start + 0.6, sign * 10 * tilt, -fall}});
   }
   const double settle = shakeEnd + 0.12 * pieces.size() + 0.6;

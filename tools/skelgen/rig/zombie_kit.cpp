@@ -43,7 +43,8 @@ Painter zombieHead(double r, const FaceStyle& f) {
     fillFlat(cr, hex(0x2a1418));
     for (int i = 0; i < 3; ++i) {
       const double x = r * (0.45 + 0.15 * i);
-      polygon(cr, {{x, my - r * 0.08}, {x + r * 0.1, my - r * 0.08}, {x + r * 0.05, my + r * 0.06}});
+      polygon(cr,
+              {{x, my - r * 0.08}, {x + r * 0.1, my - r * 0.08}, {x + r * 0.05, my + r * 0.06}});
       fillFlat(cr, hex(0xe6dcc0));
     }
     if (f.stitches) {
@@ -123,8 +124,7 @@ Painter sleeveArm(double len, double w, Rgb sleeve, Rgb skin, Rgb outline, doubl
   };
 }
 
-Painter raggedShin(double len, double w, Rgb pants, Rgb skin, Rgb shoe, Rgb outline,
-                   double foot) {
+Painter raggedShin(double len, double w, Rgb pants, Rgb skin, Rgb shoe, Rgb outline, double foot) {
   return [=](cairo_t* cr) {
     cairo_translate(cr, -foot / 2, 0);
     capsule(cr, 0, -len / 2, 0, len / 2 - 1, w * 0.8);
@@ -154,14 +154,16 @@ void zombieBody(SkeletonBuilder& b, const ZombieBody& z) {
   face.skinDark = z.skinDark;
   const Painter head = z.head ? z.head : zombieHead(z.headR, face);
   const Painter torso =
-      z.torso ? z.torso : raggedTorso(p.torso, z.torsoTop, z.torsoBottom, z.shirt, z.skin, kZombieInk);
+      z.torso ? z.torso
+              : raggedTorso(p.torso, z.torsoTop, z.torsoBottom, z.shirt, z.skin, kZombieInk);
   auto upper = [&](double f) {
     return z.armUpper ? z.armUpper
-                      : sleeveArm(p.upperArm, p.armW, shade(z.shirt, f),
-                                  shade(z.skin, f), kZombieInk, z.sleeve);
+                      : sleeveArm(p.upperArm, p.armW, shade(z.shirt, f), shade(z.skin, f),
+                                  kZombieInk, z.sleeve);
   };
   auto lower = [&](double f) {
-    return z.armLower ? z.armLower : limbPainter(p.foreArm, p.armW * 0.85, shade(z.skin, f), kZombieInk);
+    return z.armLower ? z.armLower
+                      : limbPainter(p.foreArm, p.armW * 0.85, shade(z.skin, f), kZombieInk);
   };
   auto thigh = [&](double f) {
     return z.thigh ? z.thigh : limbPainter(p.thigh, p.legW, shade(z.pants, f), kZombieInk);
@@ -193,39 +195,41 @@ void addDirt(SkeletonBuilder& b, double width) {
   b.bone("dirt", "root", 0, 0);
   b.bone("clods", "root", 0, 4);
   const Rgb soil = hex(0x6b5238), dark = hex(0x3e2e20);
-  b.hiddenPart("dirt", "dirt", {width + 8, width * 0.45 + 8, [=](cairo_t* cr) {
-                                   const double h = width * 0.45;
-                                   blob(cr, {{-width / 2, h / 2},
-                                             {-width * 0.3, -h * 0.1},
-                                             {-width * 0.05, -h / 2},
-                                             {width * 0.25, -h * 0.25},
-                                             {width / 2, h / 2}});
-                                   fillOutline(cr, soil, dark, 1.4);
-                                   for (int i = 0; i < 4; ++i) {
-                                     ellipse(cr, -width * 0.3 + i * width * 0.18,
-                                             h * 0.15 - (i % 2) * h * 0.2, 1.6, 1.1);
-                                     fillFlat(cr, dark);
-                                   }
-                                 },
-                                 0, width * 0.1});
-  b.hiddenPart("clods", "clods", {width + 10, width * 0.7, [=](cairo_t* cr) {
-                                     const double pos[6][3] = {
-                                         {-0.4, 0.1, 3.2}, {-0.2, -0.3, 2.4}, {0.05, -0.05, 3.0},
-                                         {0.25, -0.35, 2.2}, {0.4, 0.05, 2.8}, {-0.05, -0.4, 1.8}};
-                                     for (const auto& p : pos) {
-                                       ellipse(cr, p[0] * width, p[1] * width, p[2], p[2] * 0.8);
-                                       fillOutline(cr, soil, dark, 1.0);
-                                     }
-                                   },
-                                   0, width * 0.25});
+  b.hiddenPart("dirt", "dirt",
+               {width + 8, width * 0.45 + 8,
+                [=](cairo_t* cr) {
+                  const double h = width * 0.45;
+                  blob(cr, {{-width / 2, h / 2},
+                            {-width * 0.3, -h * 0.1},
+                            {-width * 0.05, -h / 2},
+                            {width * 0.25, -h * 0.25},
+                            {width / 2, h / 2}});
+                  fillOutline(cr, soil, dark, 1.4);
+                  for (int i = 0; i < 4; ++i) {
+                    ellipse(cr, -width * 0.3 + i * width * 0.18, h * 0.15 - (i % 2) * h * 0.2, 1.6,
+                            1.1);
+                    fillFlat(cr, dark);
+                  }
+                },
+                0, width * 0.1});
+  b.hiddenPart("clods", "clods",
+               {width + 10, width * 0.7,
+                [=](cairo_t* cr) {
+                  const double pos[6][3] = {{-0.4, 0.1, 3.2},   {-0.2, -0.3, 2.4},
+                                            {0.05, -0.05, 3.0}, {0.25, -0.35, 2.2},
+                                            {0.4, 0.05, 2.8},   {-0.05, -0.4, 1.8}};
+                  for (const auto& p : pos) {
+                    ellipse(cr, p[0] * width, p[1] * width, p[2], p[2] * 0.8);
+                    fillOutline(cr, soil, dark, 1.0);
+                  }
+                },
+                0, width * 0.25});
 }
 
 void sinkAndRise(SkeletonBuilder& b, const ZombieMoves& m) {
   const bool shadow = b.def().findSlot("shadow") != nullptr;
   if (m.flyer) {
-    b.anim("disappear")
-        .translate("body", {{0, 0, 0}, {0.4, 0, 40}})
-        .fadeAll(0, 0.4, 1, 0);
+    b.anim("disappear").translate("body", {{0, 0, 0}, {0.4, 0, 40}}).fadeAll(0, 0.4, 1, 0);
     b.anim("appear").translate("body", {{0, 0, 40}, {0.4, 0, 0}}).fadeAll(0, 0.4, 0, 1);
     return;
   }

@@ -16,14 +16,27 @@ TEST(SceneUpdateCostTest, PricesFollowTheLevelAndNeverLeaveTheTable) {
     int item, level, price;
   };
   const Case cases[] = {
-      {0, 1, 150},        {0, 2, 250},       {0, 14, 12000},  {0, 15, 15000},
-      {0, 16, 15000},     {0, 34, 15000},    {8, 1, 150},     {8, 14, 12000},
-      {9, 1, 2000},       {9, 9, 35000},     {9, 5, 12000},
+      {0, 1, 150},
+      {0, 2, 250},
+      {0, 14, 12000},
+      {0, 15, 15000},
+      {0, 16, 15000},
+      {0, 34, 15000},
+      {8, 1, 150},
+      {8, 14, 12000},
+      {9, 1, 2000},
+      {9, 9, 35000},
+      {9, 5, 12000},
       // Hostile stored levels: never below the first entry, never past the rule's entry.
-      {0, 0, 150},        {0, -7, 150},      {0, INT_MIN, 150}, {0, INT_MAX, 15000},
-      {9, INT_MIN, 2000}, {9, 0, 2000},
+      {0, 0, 150},
+      {0, -7, 150},
+      {0, INT_MIN, 150},
+      {0, INT_MAX, 15000},
+      {9, INT_MIN, 2000},
+      {9, 0, 2000},
       // An item out of range is read from the nearest row.
-      {-1, 1, 150},       {12, 9, 35000},
+      {-1, 1, 150},
+      {12, 9, 35000},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SceneUpdate::costUpgrade(c.item, c.level), c.price)
