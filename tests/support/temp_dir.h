@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -13,7 +15,8 @@ class TempDir {
   TempDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     path_ = std::filesystem::temp_directory_path() /
-            ("tv-" + std::string(info->test_suite_name()) + "-" + info->name());
+            ("tv-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+             std::to_string(getpid()));  // runs of several checkouts may overlap
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
