@@ -12,10 +12,10 @@ ActionManager::~ActionManager() {
 
 void ActionManager::addAction(std::shared_ptr<Action> action, Node* target) {
   if (!action || !target) return;
-  const bool running = std::any_of(entries_.begin(), entries_.end(),
-                                   [&](const Entry& e) { return !e.dead && e.action == action; });
-  if (running) return;
+  if (liveActions_.contains(action.get())) return;  // already running
   action->startWithTarget(target);
+  ++liveActions_[action.get()];
+  ++liveByTarget_[target];
   Entry e;
   e.raw = target;
   e.target = target->weak_from_this().lock();
@@ -25,6 +25,7 @@ void ActionManager::addAction(std::shared_ptr<Action> action, Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
+  if (!liveByTarget_.contains(target)) return;
   removeWhere([&](const Entry& e) { return e.raw == target; });
 }
 
@@ -42,9 +43,8 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
-  return static_cast<std::size_t>(
-      std::count_if(entries_.begin(), entries_.end(),
-                    [&](const Entry& e) { return !e.dead && e.raw == target; }));
+  const auto it = liveByTarget_.find(target);
+  return it == liveByTarget_.end() ? 0 : static_cast<std::size_t>(it->second);
 }
 
 void ActionManager::beginFrame() {
@@ -71,7 +71,7 @@ void ActionManager::tick(Micros dt) {
     if (!node->isRunning() || node->isPaused()) continue;
     action->step(dt);
     if (!entries_[i].dead && action->isDone()) {
-      entries_[i].dead = true;
+      retire(entries_[i]);
       action->stop();
     }
   }
@@ -82,6 +82,9 @@ void ActionManager::tick(Micros dt) {
 void ActionManager::clear() {
   std::vector<Entry> all;
   all.swap(entries_);
+  liveByTarget_.clear();
+  liveActions_.clear();
+  retired_ = 0;
   for (auto& e : all) e.action->stop();
   // Nodes held by the entries are released here, with entries_ already consistent.
 }
@@ -90,13 +93,26 @@ template <class Pred>
 void ActionManager::removeWhere(Pred pred) {
   for (auto& e : entries_) {
     if (e.dead || !pred(e)) continue;
-    e.dead = true;
+    retire(e);
     e.action->stop();
   }
   if (!ticking_) compact();
 }
 
+void ActionManager::retire(Entry& e) {
+  e.dead = true;
+  ++retired_;
+  const auto forget = [](auto& counts, const auto* key) {
+    const auto it = counts.find(key);
+    if (it != counts.end() && --it->second <= 0) counts.erase(it);
+  };
+  forget(liveByTarget_, e.raw);
+  forget(liveActions_, e.action.get());
+}
+
 void ActionManager::compact() {
+  if (retired_ == 0) return;
+  retired_ = 0;
   auto firstDead = std::stable_partition(entries_.begin(), entries_.end(),
                                          [](const Entry& e) { return !e.dead; });
   std::vector<Entry> dead(std::make_move_iterator(firstDead),

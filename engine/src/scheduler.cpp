@@ -44,9 +44,10 @@ void Scheduler::scheduleUpdate(Node* target) {
   timers_.push_back(std::move(t));
 }
 
-Scheduler::TimerPtr Scheduler::newTimer(Node* target) const {
+Scheduler::TimerPtr Scheduler::newTimer(Node* target) {
   auto t = std::make_shared<Timer>();
   t->raw = target;
+  ++liveByTarget_[target];
   t->target = weakOf(target);
   t->tracked = !t->target.expired();
   t->frame = frame_;
@@ -62,6 +63,7 @@ void Scheduler::unschedule(Node* target, const std::string& key) {
 }
 
 void Scheduler::unscheduleAll(Node* target) {
+  if (!liveByTarget_.contains(target)) return;
   removeWhere([&](const Timer& t) { return t.raw == target; });
 }
 
@@ -91,16 +93,18 @@ void Scheduler::tick(Micros dt) {
 void Scheduler::clear() {
   std::vector<TimerPtr> all;
   all.swap(timers_);
+  liveByTarget_.clear();
+  retired_ = 0;
   // Callbacks are destroyed here, after timers_ is consistent again: a node they release may
   // unschedule itself on the way out.
 }
 
-bool Scheduler::counts(Timer& t, NodePtr& hold) const {
+bool Scheduler::counts(Timer& t, NodePtr& hold) {
   if (!t.raw) return true;
   hold = t.target.lock();
   if (!hold) {
     if (t.tracked) {
-      t.dead = true;  // the node is gone
+      retire(t);  // the node is gone
       return false;
     }
     // Scheduled from a constructor: the node became shared later (or never).
@@ -127,19 +131,28 @@ void Scheduler::runStage(std::size_t count, Micros dt, bool perFrame) {
     } else if (t->cb) {
       t->cb(seconds);
     }
-    if (t->once) t->dead = true;
+    if (t->once && !t->dead) retire(*t);
   }
 }
 
 template <class Pred>
 void Scheduler::removeWhere(Pred pred) {
   for (const TimerPtr& t : timers_) {
-    if (!t->dead && pred(*t)) t->dead = true;
+    if (!t->dead && pred(*t)) retire(*t);
   }
   if (!ticking_) compact();
 }
 
+void Scheduler::retire(Timer& t) {
+  t.dead = true;
+  ++retired_;
+  const auto it = liveByTarget_.find(t.raw);
+  if (it != liveByTarget_.end() && --it->second <= 0) liveByTarget_.erase(it);
+}
+
 void Scheduler::compact() {
+  if (retired_ == 0) return;
+  retired_ = 0;
   std::vector<TimerPtr> dead;
   auto firstDead = std::stable_partition(timers_.begin(), timers_.end(),
                                          [](const TimerPtr& t) { return !t->dead; });

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "eng/clock.h"
@@ -69,15 +70,20 @@ class Scheduler {
   };
   using TimerPtr = std::shared_ptr<Timer>;
   static bool isPerFrame(const Timer& t) { return t.isUpdate || (!t.once && t.interval == 0); }
-  TimerPtr newTimer(Node* target) const;
-  bool counts(Timer& t, NodePtr& hold) const;
+  TimerPtr newTimer(Node* target);
+  bool counts(Timer& t, NodePtr& hold);
   void runStage(std::size_t count, Micros dt, bool perFrame);
+  /// Every timer that stops counting goes through here, so the live count per node stays true.
+  void retire(Timer& t);
   template <class Pred>
   void removeWhere(Pred pred);
   void compact();
 
   // Shared so a timer (and its callback) outlives its removal while it runs.
   std::vector<TimerPtr> timers_;
+  // Live timers per node: most nodes leaving the scene have none, and need no search.
+  std::unordered_map<const Node*, int> liveByTarget_;
+  std::size_t retired_ = 0;  // timers marked dead and not yet compacted away
   std::uint64_t frame_ = 0;
   bool frameOpen_ = false;
   bool ticking_ = false;
@@ -115,8 +121,13 @@ class ActionManager {
   template <class Pred>
   void removeWhere(Pred pred);
   void compact();
+  /// Every entry that stops running goes through here (see Scheduler::retire).
+  void retire(Entry& e);
 
   std::vector<Entry> entries_;
+  std::unordered_map<const Node*, int> liveByTarget_;
+  std::unordered_map<const Action*, int> liveActions_;
+  std::size_t retired_ = 0;
   std::uint64_t frame_ = 0;
   bool frameOpen_ = false;
   bool ticking_ = false;

@@ -2,7 +2,7 @@
 /// texture from the cache never breaks what is on screen; the next load reads the file again.
 #pragma once
 
-#include <map>
+#include <unordered_map>
 #include <set>
 #include <string>
 
@@ -26,7 +26,7 @@ class TextureCache {
  private:
   Renderer* renderer_;
   const FileUtils* files_;
-  std::map<std::string, TexturePtr> textures_;
+  std::unordered_map<std::string, TexturePtr> textures_;
   std::set<std::string> reportedMissing_;
 };
 
