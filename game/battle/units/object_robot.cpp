@@ -162,19 +162,29 @@ eng::Vec2 ObjectRobot::bodyPosition() const {
 void ObjectRobot::setBloodZombie() {
   if (spriteBlood) return;
   timeBloodEffect = 0;
-  auto splash = eng::Sprite::create("br.png");
+  eng::Sprite* splash = holdBlood_.revive(nodeParent, varZOrder);
+  if (!splash) splash = holdBlood_.attach(nodeParent, eng::Sprite::create("br.png"), varZOrder);
+  if (!splash) return;
   splash->setPosition(bodyPosition() + eng::Vec2{0, 40});
   splash->setScale(0.1f);
   splash->runAction(
       eng::Sequence::create({eng::ScaleTo::create(0.1f, 1.5f), eng::ScaleTo::create(0.1f, 0.01f)}));
-  spriteBlood = holdBlood_.attach(nodeParent, std::move(splash), varZOrder);
+  spriteBlood = splash;
 }
 
 void ObjectRobot::setAnimationAddBlood() {
   if (skeletonHeal) return;
-  auto heal = SkeletonCache::createEffect(SkeletonCache::RECORD_HEAL_ALLY, "heal_ally", true);
+  eng::SkeletonAnimation* heal = holdHeal_.revive(nodeParent, varZOrder);
+  if (heal) {
+    units::replay(*heal, "heal_ally", true);
+  } else {
+    heal = holdHeal_.attach(
+        nodeParent, SkeletonCache::createEffect(SkeletonCache::RECORD_HEAL_ALLY, "heal_ally", true),
+        varZOrder);
+  }
+  if (!heal) return;
   heal->setPosition(bodyPosition());
-  skeletonHeal = holdHeal_.attach(nodeParent, std::move(heal), varZOrder);
+  skeletonHeal = heal;
   units::callAfter(*this, 1.0f, [this] { isRemoveHeal = true; });
 }
 
@@ -182,14 +192,14 @@ void ObjectRobot::updateEffects(float dt) {
   if (spriteBlood) {
     timeBloodEffect += dt;
     if (timeBloodEffect > 0.35) {
-      holdBlood_.remove();
+      holdBlood_.hide();
       spriteBlood = nullptr;
       timeBloodEffect = 0;
     }
   }
   if (isRemoveHeal) {
     isRemoveHeal = false;
-    holdHeal_.remove();
+    holdHeal_.hide();
     skeletonHeal = nullptr;
   }
 }

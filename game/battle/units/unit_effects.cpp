@@ -37,6 +37,13 @@ std::shared_ptr<eng::SkeletonAnimation> skeletonFromFiles(const std::string& jso
   return node;
 }
 
+void replay(eng::SkeletonAnimation& node, const std::string& animation, bool loop) {
+  if (!node.isValid()) return;
+  node.setToSetupPose();
+  node.setAnimation(0, animation, loop);
+  node.update(0);
+}
+
 void callAfter(eng::Node& node, float seconds, std::function<void()> fn) {
   node.runAction(eng::Sequence::create(
       {eng::DelayTime::create(seconds), eng::CallFunc::create(std::move(fn))}));

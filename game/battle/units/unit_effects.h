@@ -33,6 +33,26 @@ class LayerNode {
     if (auto n = weak_.lock()) n->removeFromParent();
     weak_.reset();
   }
+  /// Effects shown again and again (a hit splash, a heal glow) are kept in the layer between
+  /// uses rather than made and removed every time. hide() keeps the node there, out of sight,
+  /// paused and with its actions stopped; revive() gives it back when it is still in that
+  /// layer: visible, running, and in front of its depth z as a node just added would be.
+  /// nullptr from revive(): there is none, attach a new one.
+  void hide() {
+    if (auto n = weak_.lock()) {
+      n->stopAllActions();
+      n->setVisible(false);
+      n->pause();
+    }
+  }
+  T* revive(eng::Node* layer, int z) {
+    const auto n = weak_.lock();
+    if (!n || !layer || n->getParent() != layer) return nullptr;
+    layer->reorderChild(n.get(), z);
+    n->setVisible(true);
+    n->resume();
+    return n.get();
+  }
 
  private:
   std::weak_ptr<T> weak_;
@@ -60,6 +80,10 @@ void stopMove(eng::Node* body);
 std::shared_ptr<eng::SkeletonAnimation> skeletonFromFiles(const std::string& json,
                                                           const std::string& atlas,
                                                           const std::string& animation, bool loop);
+
+/// Plays an effect skeleton again from its start, as a newly made one would: set-up pose, the
+/// animation on track 0 from time 0, posed once.
+void replay(eng::SkeletonAnimation& node, const std::string& animation, bool loop);
 
 /// Runs fn on the node's own action list after a delay (frame time: it keeps running through
 /// the battle's pause, stops when the node leaves the scene).

@@ -1,6 +1,7 @@
 /// @file zombie_damage.cpp How a zombie takes hits and healing, dies, and shows it: the hit
 /// splash frames and the heal effect.
-#include <cstdio>
+#include <algorithm>
+#include <string>
 
 #include "audio/control_audio.h"
 #include "battle/units/object_zombie.h"
@@ -12,10 +13,9 @@ namespace {
 /// Splash pictures "bl_0.png" .. "bl_3.png", one every 0.06 s.
 constexpr int kSplashFrames = 4;
 
-std::string splashFrame(int frame) {
-  char name[24];
-  std::snprintf(name, sizeof name, "bl_%d.png", frame);
-  return name;
+const std::string& splashFrame(int frame) {
+  static const std::string names[kSplashFrames] = {"bl_0.png", "bl_1.png", "bl_2.png", "bl_3.png"};
+  return names[std::clamp(frame, 0, kSplashFrames - 1)];
 }
 
 }  // namespace
@@ -78,18 +78,33 @@ eng::Vec2 ObjectZombie::bodyPosition() const {
 void ObjectZombie::setBloodZombie() {
   if (spriteBlood) return;
   timeBloodEffect = 0;
-  auto splash = eng::Sprite::create(splashFrame(0));
+  eng::Sprite* splash = holdBlood_.revive(nodeParent, varZOrder);
+  if (splash) {
+    splash->setTexture(splashFrame(0));
+  } else {
+    splash = holdBlood_.attach(nodeParent, eng::Sprite::create(splashFrame(0)), varZOrder);
+  }
+  if (!splash) return;
   splash->setTag(0);
   const bool flyer = kindZombie == 5 || kindZombie == 12;
   splash->setPosition(bodyPosition() + eng::Vec2{-10, flyer ? 170.0f : 40.0f});
-  spriteBlood = holdBlood_.attach(nodeParent, std::move(splash), varZOrder);
+  spriteBlood = splash;
 }
 
 void ObjectZombie::setAnimationAddBlood() {
   if (skeletonHeal) return;
-  auto heal = SkeletonCache::createEffect(SkeletonCache::RECORD_HEAL_ZOMBIE, "heal_zombie", true);
+  eng::SkeletonAnimation* heal = holdHeal_.revive(nodeParent, varZOrder);
+  if (heal) {
+    units::replay(*heal, "heal_zombie", true);
+  } else {
+    heal = holdHeal_.attach(
+        nodeParent,
+        SkeletonCache::createEffect(SkeletonCache::RECORD_HEAL_ZOMBIE, "heal_zombie", true),
+        varZOrder);
+  }
+  if (!heal) return;
   heal->setPosition(bodyPosition());
-  skeletonHeal = holdHeal_.attach(nodeParent, std::move(heal), varZOrder);
+  skeletonHeal = heal;
   units::callAfter(*this, 1.5f, [this] { isRemoveHeal = true; });
 }
 
@@ -100,7 +115,7 @@ void ObjectZombie::updateEffects(float dt) {
       timeBloodEffect -= 0.06;
       const int frame = spriteBlood->getTag() + 1;
       if (frame >= kSplashFrames) {
-        holdBlood_.remove();
+        holdBlood_.hide();
         spriteBlood = nullptr;
       } else {
         spriteBlood->setTag(frame);
@@ -110,7 +125,7 @@ void ObjectZombie::updateEffects(float dt) {
   }
   if (isRemoveHeal) {
     isRemoveHeal = false;
-    holdHeal_.remove();
+    holdHeal_.hide();
     skeletonHeal = nullptr;
   }
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "audio/control_audio.h"
 #include "battle/scene_play.h"
 #include "game/battle/units/units_fixture.h"
@@ -253,6 +255,50 @@ TEST_F(RobotTest, SplashPopsAboveTheBodyAndGoesAfterItsTime) {
   r->updateSchedule(0.05f);
   EXPECT_EQ(r->spriteBlood, nullptr);
   EXPECT_FLOAT_EQ(r->timeBloodEffect, 0.0f);
+}
+
+TEST_F(RobotTest, ALaterHitOrHealShowsItsEffectAfreshWithoutANewNode) {
+  ObjectRobot* r = start(0);
+  r->subDamage(10);
+  r->subDamage(-5);
+  eng::Sprite* splash = r->spriteBlood;
+  eng::SkeletonAnimation* heal = r->skeletonHeal;
+  frames(1.1);
+  for (int i = 0; i < 8; ++i) r->updateSchedule(0.05f);
+  ASSERT_EQ(r->spriteBlood, nullptr);
+  ASSERT_EQ(r->skeletonHeal, nullptr);
+  EXPECT_FALSE(splash->isVisible());
+  EXPECT_FALSE(heal->isVisible());
+  const std::size_t nodes = layerChildren();
+
+  // The soldier has moved a row down meanwhile: its effects follow it to its new depth, in
+  // front of everything else there, as newly added nodes would be.
+  r->setDirector({4, 1}, ScenePlay::screenPointOfCell({4, 1}));
+  frames(1.1);
+  r->updateSchedule(1.1f);
+  ObjectRobot* other = start(1, {6, 1});
+  r->subDamage(10);
+  r->subDamage(-5);
+  EXPECT_EQ(layerChildren(), nodes + 2);  // only the other soldier's own nodes
+  ASSERT_EQ(r->spriteBlood, splash);
+  ASSERT_EQ(r->skeletonHeal, heal);
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_FLOAT_EQ(splash->getScale(), 0.1f);
+  EXPECT_EQ(splash->getPosition(), (r->skeletonRobot->getPosition() + eng::Vec2{0, 40}));
+  EXPECT_EQ(splash->getLocalZOrder(), r->varZOrder);
+  frames(0.1);
+  EXPECT_NEAR(splash->getScale(), 1.5f, 0.01f);
+  EXPECT_TRUE(heal->isVisible());
+  EXPECT_EQ(heal->getAnimationName(), "heal_ally");
+  EXPECT_NEAR(heal->getTrackTime(), 0.1f, 0.03f);
+  const auto& children = layer_->getChildren();
+  const auto at = [&](const eng::Node* n) {
+    return std::find_if(children.begin(), children.end(),
+                        [n](const auto& c) { return c.get() == n; }) -
+           children.begin();
+  };
+  EXPECT_GT(at(splash), at(other->skeletonRobot));
+  EXPECT_GT(at(heal), at(other->skeletonRobot));
 }
 
 TEST_F(RobotTest, ASoldierTakenOutOfTheLayerTakesItsNodesWithIt) {

@@ -394,6 +394,25 @@ TEST_F(ZombieTest, SplashStepsAFrameEverySixHundredthsAndGoes) {
             (flyer->skeletonZombie->getPosition() + eng::Vec2{-10, 170}));
 }
 
+TEST_F(ZombieTest, ALaterHitStartsTheSplashAgainFromItsFirstFrame) {
+  ObjectZombie* z = start(0);
+  z->subDamage(10);
+  eng::Sprite* splash = z->spriteBlood;
+  for (int i = 0; i < 5; ++i) z->updateSchedule(0.05f);
+  ASSERT_EQ(z->spriteBlood, nullptr);
+  EXPECT_FALSE(splash->isVisible());
+  const std::size_t nodes = layerChildren();
+  z->subDamage(10);
+  EXPECT_EQ(layerChildren(), nodes);
+  ASSERT_EQ(z->spriteBlood, splash);
+  EXPECT_TRUE(splash->isVisible());
+  EXPECT_EQ(splash->getFileName(), "bl_0.png");
+  EXPECT_EQ(splash->getTag(), 0);
+  z->updateSchedule(0.05f);
+  z->updateSchedule(0.05f);
+  EXPECT_EQ(splash->getFileName(), "bl_1.png");
+}
+
 TEST_F(ZombieTest, AZombieTakenOutOfTheLayerTakesItsNodesWithIt) {
   ObjectZombie* z = start(13);
   z->setZombieAttack();

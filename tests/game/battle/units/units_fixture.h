@@ -111,22 +111,25 @@ class UnitsTest : public GameFixture {
 
   int effects(const std::string& name = "") { return runner().audio().count("playEffect", name); }
 
-  /// The skeletons in the layer playing an animation.
+  /// The skeletons in sight in the layer playing an animation (effects are kept hidden in the
+  /// layer between uses).
   int countSkeletons(const std::string& animation) const {
     int n = 0;
     for (const auto& child : layer_->getChildren()) {
       auto* s = dynamic_cast<eng::SkeletonAnimation*>(child.get());
-      if (s && s->getAnimationName() == animation) ++n;
+      if (s && s->isVisible() && s->getAnimationName() == animation) ++n;
     }
     return n;
   }
   eng::SkeletonAnimation* findSkeleton(const std::string& animation) const {
     for (const auto& child : layer_->getChildren()) {
       auto* s = dynamic_cast<eng::SkeletonAnimation*>(child.get());
-      if (s && s->getAnimationName() == animation) return s;
+      if (s && s->isVisible() && s->getAnimationName() == animation) return s;
     }
     return nullptr;
   }
+  /// Every node in the layer, hidden ones included.
+  std::size_t layerChildren() const { return layer_->getChildren().size(); }
   /// The file a skeleton node's data came from ("" without data).
   static std::string sourceOf(const eng::SkeletonAnimation* s) {
     return s && s->getSkeletonData() ? s->getSkeletonData()->sourceName() : "";
