@@ -94,14 +94,31 @@ void Node::insertSorted(NodePtr child) {
   children_.insert(at, std::move(child));
 }
 
+std::vector<NodePtr>::iterator Node::findChild(const Node* child) {
+  if (!child || child->parent_ != this) return children_.end();
+  const int z = child->localZ_;
+  auto it = std::lower_bound(children_.begin(), children_.end(), z,
+                             [](const NodePtr& c, int value) { return c->localZ_ < value; });
+  for (; it != children_.end() && (*it)->localZ_ == z; ++it) {
+    if (it->get() == child) return it;
+  }
+  return children_.end();
+}
+
 void Node::reorderChild(Node* child, int localZOrder) {
-  auto it = std::find_if(children_.begin(), children_.end(),
-                         [child](const NodePtr& c) { return c.get() == child; });
+  const auto it = findChild(child);
   if (it == children_.end()) return;
-  NodePtr keep = std::move(*it);
-  children_.erase(it);
-  keep->localZ_ = localZOrder;
-  insertSorted(std::move(keep));
+  // To the back of its new depth, as if added now; only the children between the old and the
+  // new place move.
+  const auto byDepth = [](int value, const NodePtr& c) { return value < c->localZ_; };
+  child->localZ_ = localZOrder;
+  child->orderOfArrival_ = nextOrderOfArrival();
+  const auto next = std::next(it);
+  if (next != children_.end() && (*next)->localZ_ <= localZOrder) {
+    std::rotate(it, next, std::upper_bound(next, children_.end(), localZOrder, byDepth));
+  } else {
+    std::rotate(std::upper_bound(children_.begin(), it, localZOrder, byDepth), it, next);
+  }
 }
 
 void Node::setLocalZOrder(int z) {
@@ -113,14 +130,13 @@ void Node::setLocalZOrder(int z) {
 }
 
 void Node::detach(Node* child, bool cleanup) {
-  auto it = std::find_if(children_.begin(), children_.end(),
-                         [child](const NodePtr& c) { return c.get() == child; });
+  auto it = findChild(child);
   if (it == children_.end()) return;
   const NodePtr keep = *it;  // the child may be owned by nobody else
   if (keep->running_) keep->onExit();
   if (cleanup) keep->cleanup();
   // onExit may have rearranged the children; look the child up again.
-  it = std::find(children_.begin(), children_.end(), keep);
+  it = findChild(keep.get());
   if (it != children_.end()) children_.erase(it);
   keep->parent_ = nullptr;
 }

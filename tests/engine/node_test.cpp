@@ -44,6 +44,38 @@ TEST(NodeTreeTest, ReorderGoesBehindEqualsAlreadyThere) {
   EXPECT_EQ(root->getChildByName("c")->getLocalZOrder(), -5);
 }
 
+struct MoveCase {
+  const char* child;
+  int z;
+  const char* order;
+};
+
+TEST(NodeTreeTest, ReorderAndRemoveFindTheChildAmongItsDepth) {
+  // Depths: a 0, b c 1, d e 2, f 3.
+  const MoveCase cases[] = {
+      {"b", 1, "acbdef"}, {"c", 1, "abcdef"},  {"b", 2, "acdebf"}, {"e", 0, "aebcdf"},
+      {"a", 3, "bcdefa"}, {"f", -1, "fabcde"}, {"d", 5, "abcefd"}, {"a", 0, "abcdef"},
+      {"c", 2, "abdecf"}, {"e", 1, "abcedf"},
+  };
+  for (const MoveCase& c : cases) {
+    auto root = eng::Node::create();
+    const int depths[] = {0, 1, 1, 2, 2, 3};
+    for (int i = 0; i < 6; ++i) root->addChild(named(std::string(1, char('a' + i))), depths[i]);
+    root->reorderChild(root->getChildByName(c.child), c.z);
+    EXPECT_EQ(order(*root), c.order) << c.child << " to " << c.z;
+    root->getChildByName(c.child)->removeFromParent();
+    std::string rest = c.order;
+    rest.erase(rest.find(c.child[0]), 1);
+    EXPECT_EQ(order(*root), rest) << c.child << " removed";
+  }
+  auto root = eng::Node::create();
+  auto stranger = named("s");
+  root->addChild(named("a"), 1);
+  root->reorderChild(stranger.get(), 0);  // not a child: nothing happens
+  root->removeChild(stranger.get());
+  EXPECT_EQ(order(*root), "a");
+}
+
 TEST(NodeTreeTest, AddingRefusesSecondParentsAndCycles) {
   auto root = eng::Node::create();
   auto child = named("x");

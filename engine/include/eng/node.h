@@ -172,6 +172,9 @@ class Node : public std::enable_shared_from_this<Node> {
   friend class Scene;
   void setParent(Node* p) { parent_ = p; }
   void insertSorted(NodePtr child);
+  /// Where a child of this node sits in children_ (end() when it is not one): the children are
+  /// kept sorted by depth, so only the child's own depth is searched.
+  std::vector<NodePtr>::iterator findChild(const Node* child);
   void detach(Node* child, bool cleanup);
   void setRunningRecursive(bool on);
 
