@@ -112,12 +112,19 @@ void ActionManager::retire(Entry& e) {
 
 void ActionManager::compact() {
   if (retired_ == 0) return;
+  std::vector<Entry> dead;
+  dead.reserve(retired_);
   retired_ = 0;
-  auto firstDead = std::stable_partition(entries_.begin(), entries_.end(),
-                                         [](const Entry& e) { return !e.dead; });
-  std::vector<Entry> dead(std::make_move_iterator(firstDead),
-                          std::make_move_iterator(entries_.end()));
-  entries_.erase(firstDead, entries_.end());
+  std::size_t kept = 0;
+  for (Entry& e : entries_) {
+    if (e.dead) {
+      dead.push_back(std::move(e));
+    } else {
+      if (&entries_[kept] != &e) entries_[kept] = std::move(e);
+      ++kept;
+    }
+  }
+  entries_.resize(kept);
   // Released last: dropping a node may come back here through its destructor.
 }
 

@@ -7,9 +7,12 @@
 namespace eng {
 
 std::string AudioEngine::resolve(const std::string& name) const {
+  if (const auto it = found_.find(name); it != found_.end()) return it->second;
   std::string path = files_->fullPathForFilename(name);
-  if (path.empty() && reportedMissing_.insert(name).second) {
-    log("audio", "missing sound file " + name);
+  if (path.empty()) {
+    if (reportedMissing_.insert(name).second) log("audio", "missing sound file " + name);
+  } else {
+    found_.emplace(name, path);
   }
   return path;
 }

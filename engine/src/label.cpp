@@ -102,7 +102,8 @@ void Label::ensureTexture(DrawContext* ctx) {
   texture_ = nullptr;
   if (renderer && !text_.empty()) {
     TextStyle style;
-    style.fontPath = fontPath(fontFile_);
+    if (fontPath_.empty()) fontPath_ = fontPath(fontFile_);
+    style.fontPath = fontPath_;
     style.pixelSize = toPixels(size_, scale);
     style.color = textColor_;
     style.outlinePixels = outline_ > 0 ? toPixels(static_cast<float>(outline_), scale) : 0;

@@ -152,12 +152,19 @@ void Scheduler::retire(Timer& t) {
 
 void Scheduler::compact() {
   if (retired_ == 0) return;
-  retired_ = 0;
   std::vector<TimerPtr> dead;
-  auto firstDead = std::stable_partition(timers_.begin(), timers_.end(),
-                                         [](const TimerPtr& t) { return !t->dead; });
-  dead.assign(std::make_move_iterator(firstDead), std::make_move_iterator(timers_.end()));
-  timers_.erase(firstDead, timers_.end());
+  dead.reserve(retired_);
+  retired_ = 0;
+  std::size_t kept = 0;
+  for (TimerPtr& t : timers_) {
+    if (t->dead) {
+      dead.push_back(std::move(t));
+    } else {
+      if (&timers_[kept] != &t) timers_[kept] = std::move(t);
+      ++kept;
+    }
+  }
+  timers_.resize(kept);
   // dead timers (and what their callbacks hold) go here, with timers_ consistent.
 }
 

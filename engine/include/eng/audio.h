@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <unordered_map>
 
 namespace eng {
 
@@ -60,11 +61,13 @@ class AudioEngine {
   void setDevice(AudioDevice& d) { device_ = &d; }
 
  private:
-  /// The full path of an asset, or "" (logged once per name) when it is missing.
+  /// The full path of an asset, or "" (logged once per name) when it is missing. Paths found
+  /// are remembered: effects are asked for by name many times a second.
   std::string resolve(const std::string& name) const;
   AudioDevice* device_;
   const FileUtils* files_;
   mutable std::set<std::string> reportedMissing_;
+  mutable std::unordered_map<std::string, std::string> found_;
 };
 
 }  // namespace eng

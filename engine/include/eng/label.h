@@ -47,6 +47,7 @@ class Label : public Node {
 
   std::string text_;
   std::string fontFile_;
+  std::string fontPath_;  // fontFile_ found among the search paths, once
   float size_ = 24;
   float wrapWidth_ = 0;
   TextAlign align_ = TextAlign::Left;

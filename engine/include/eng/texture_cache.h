@@ -2,9 +2,9 @@
 /// texture from the cache never breaks what is on screen; the next load reads the file again.
 #pragma once
 
-#include <unordered_map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "eng/renderer.h"
 
