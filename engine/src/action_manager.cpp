@@ -12,9 +12,9 @@ ActionManager::~ActionManager() {
 
 void ActionManager::addAction(std::shared_ptr<Action> action, Node* target) {
   if (!action || !target) return;
-  if (liveActions_.contains(action.get())) return;  // already running
+  if (action->managed_) return;  // already running
   action->startWithTarget(target);
-  ++liveActions_[action.get()];
+  action->managed_ = true;
   ++liveByTarget_[target];
   Entry e;
   e.raw = target;
@@ -83,9 +83,11 @@ void ActionManager::clear() {
   std::vector<Entry> all;
   all.swap(entries_);
   liveByTarget_.clear();
-  liveActions_.clear();
   retired_ = 0;
-  for (auto& e : all) e.action->stop();
+  for (auto& e : all) {
+    e.action->managed_ = false;
+    e.action->stop();
+  }
   // Nodes held by the entries are released here, with entries_ already consistent.
 }
 
@@ -102,12 +104,9 @@ void ActionManager::removeWhere(Pred pred) {
 void ActionManager::retire(Entry& e) {
   e.dead = true;
   ++retired_;
-  const auto forget = [](auto& counts, const auto* key) {
-    const auto it = counts.find(key);
-    if (it != counts.end() && --it->second <= 0) counts.erase(it);
-  };
-  forget(liveByTarget_, e.raw);
-  forget(liveActions_, e.action.get());
+  const auto it = liveByTarget_.find(e.raw);
+  if (it != liveByTarget_.end() && --it->second <= 0) liveByTarget_.erase(it);
+  e.action->managed_ = false;
 }
 
 void ActionManager::compact() {

@@ -38,6 +38,10 @@ class Action {
  protected:
   Node* target_ = nullptr;
   int tag_ = -1;
+
+ private:
+  friend class ActionManager;
+  bool managed_ = false;  // running in the action manager
 };
 
 /// An action with a duration; update(t) receives the progress 0..1.

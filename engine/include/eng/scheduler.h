@@ -126,7 +126,6 @@ class ActionManager {
 
   std::vector<Entry> entries_;
   std::unordered_map<const Node*, int> liveByTarget_;
-  std::unordered_map<const Action*, int> liveActions_;
   std::size_t retired_ = 0;
   std::uint64_t frame_ = 0;
   bool frameOpen_ = false;
