@@ -44,12 +44,7 @@ const char* usage() {
          "  --frames             run the engine's frames (slower; same battle)\n"
          "  --assets DIR         the asset folder (default: the build's)\n"
          "  --allow-missing-level  play a level without a file (no zombie is ever born)\n"
-         "campaign run: tv_simulate --campaign [options above for the player] and\n"
-         "  --first N --last N   the levels played in order (1 and 45)\n"
-         "  --seeds K            seeds 1..K of every level (5)\n"
-         "  --jobs J             battles at the same time, one process each (1)\n"
-         "  --policy NAME        spending between levels: cheapest, soldiers or none\n"
-         "  --summary FILE       write the Markdown summary there (default: standard output)\n";
+         "A campaign of levels in order, with spending between them: tv_campaign.\n";
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args,
@@ -119,29 +114,6 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         return std::nullopt;
       }
       (a == "--sample" ? c.sim.sampleEvery : c.sim.maxSeconds) = s;
-    } else if (a == "--campaign") {
-      c.campaign = true;
-    } else if (a == "--first" || a == "--last" || a == "--seeds" || a == "--jobs") {
-      const long long high = a == "--seeds" ? 1000 : a == "--jobs" ? 256 : 45;
-      if (!value(v) || !toLong(v, 1, high, n)) {
-        if (error.empty()) error = a + " needs a number from 1 to " + std::to_string(high);
-        return std::nullopt;
-      }
-      CampaignOptions& k = c.campaignOptions;
-      (a == "--first"   ? k.firstLevel
-       : a == "--last"  ? k.lastLevel
-       : a == "--seeds" ? k.seeds
-                        : k.jobs) = static_cast<int>(n);
-    } else if (a == "--policy") {
-      if (!value(v)) return std::nullopt;
-      const std::optional<ShopPolicy> policy = shopPolicyNamed(v);
-      if (!policy) {
-        error = "unknown policy " + v + " (cheapest, soldiers or none)";
-        return std::nullopt;
-      }
-      c.campaignOptions.policy = *policy;
-    } else if (a == "--summary") {
-      if (!value(c.summaryPath)) return std::nullopt;
     } else if (a == "--allow-missing-level") {
       c.allowMissingLevel = true;
     } else if (a == "--frames") {
@@ -153,19 +125,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
-  if (c.campaign && battleChosen) {
-    error = "--campaign plays the levels itself: leave out --level and --stage";
+  if (!battleChosen && !c.help) {
+    error = "choose a battle with --level N, --stage N or --replay FILE";
     return std::nullopt;
   }
-  if (c.campaign && c.campaignOptions.firstLevel > c.campaignOptions.lastLevel) {
-    error = "--first comes after --last";
-    return std::nullopt;
-  }
-  if (!battleChosen && !c.help && !c.campaign) {
-    error = "choose a battle with --level N or --stage N, or --campaign";
-    return std::nullopt;
-  }
-  c.campaignOptions.battle = c.sim;
   return c;
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "simulator/campaign.h"
 #include "simulator/simulate.h"
 
 namespace sim {
@@ -19,10 +18,6 @@ struct CommandLine {
   std::string tracePath;
   /// --replay FILE: plays a recorded battle (its level, profile, seed and touches) instead.
   std::string replayPath;
-  /// --campaign: levels in order instead of one battle (sim holds the player and profile).
-  bool campaign = false;
-  CampaignOptions campaignOptions;
-  std::string summaryPath;  // the campaign's Markdown summary; empty: standard output
 };
 
 /// The usage text.

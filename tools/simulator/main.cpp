@@ -3,48 +3,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "simulator/campaign.h"
 #include "simulator/command_line.h"
 #include "simulator/progress_bar.h"
 #include "simulator/replay_run.h"
 #include "simulator/report.h"
-
-namespace {
-
-int runCampaign(const sim::CommandLine& line) {
-  const sim::CampaignOptions& options = line.campaignOptions;
-  for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
-    sim::BattleSetup setup = options.battle.setup;
-    setup.defence = false;
-    setup.number = level;
-    if (!line.allowMissingLevel && !sim::levelFileReadable(setup)) {
-      std::fprintf(stderr, "tv_simulate: %s cannot be read\n", sim::levelFilePath(setup).c_str());
-      return 1;
-    }
-  }
-  std::vector<sim::LevelRow> rows;
-  {
-    sim::ProgressBar bar(options.lastLevel - options.firstLevel + 1, "levels");
-    bar.show(0);
-    rows = sim::runCampaign(
-        options, [&](const sim::LevelRow& row) { bar.show(row.level - options.firstLevel + 1); });
-  }
-  const std::string summary = sim::campaignMarkdown(options, rows);
-  if (line.summaryPath.empty()) {
-    std::fputs(summary.c_str(), stdout);
-    return 0;
-  }
-  std::ofstream out(line.summaryPath, std::ios::binary | std::ios::trunc);
-  out << summary;
-  out.flush();
-  if (!out) {
-    std::fprintf(stderr, "tv_simulate: cannot write the summary %s\n", line.summaryPath.c_str());
-    return 1;
-  }
-  return 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::string error;
@@ -58,7 +20,6 @@ int main(int argc, char** argv) {
     std::fputs(sim::usage(), stdout);
     return 0;
   }
-  if (line->campaign) return runCampaign(*line);
   const bool replaying = !line->replayPath.empty();
   if (!replaying && !line->allowMissingLevel && !sim::levelFileReadable(line->sim.setup)) {
     std::fprintf(stderr,

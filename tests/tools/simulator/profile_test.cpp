@@ -54,25 +54,6 @@ TEST(SimulatorCommandLine, ReadsABattleAndItsPlayer) {
   EXPECT_EQ(line->sim.maxSeconds, 90);
 }
 
-TEST(SimulatorCommandLine, ReadsACampaignRun) {
-  std::string error;
-  const auto line = sim::parseCommandLine(
-      {"--campaign", "--auto", "--seeds", "4", "--jobs", "8", "--policy", "soldiers", "--first",
-       "3", "--last", "9", "--summary", "s.md", "--coins", "700"},
-      error);
-  ASSERT_TRUE(line) << error;
-  EXPECT_TRUE(line->campaign);
-  const sim::CampaignOptions& c = line->campaignOptions;
-  EXPECT_EQ(c.seeds, 4);
-  EXPECT_EQ(c.jobs, 8);
-  EXPECT_EQ(c.policy, sim::ShopPolicy::Soldiers);
-  EXPECT_EQ(c.firstLevel, 3);
-  EXPECT_EQ(c.lastLevel, 9);
-  EXPECT_TRUE(c.battle.player.autoMode);
-  EXPECT_EQ(c.battle.setup.profile.coins, 700);
-  EXPECT_EQ(line->summaryPath, "s.md");
-}
-
 TEST(SimulatorCommandLine, RejectsBadArguments) {
   const std::vector<std::vector<std::string>> bad{
       {},
@@ -84,11 +65,7 @@ TEST(SimulatorCommandLine, RejectsBadArguments) {
       {"--level", "1", "--upgrade", "7"},
       {"--level", "1", "--script", "/nonexistent/s.txt"},
       {"--level", "1", "--fast"},
-      {"--campaign", "--level", "3"},
-      {"--campaign", "--first", "5", "--last", "2"},
-      {"--campaign", "--last", "46"},
-      {"--campaign", "--policy", "greedy"},
-      {"--campaign", "--jobs", "0"},
+      {"--campaign"},  // the campaign run is tv_campaign's
   };
   for (const auto& args : bad) {
     std::string error;
