@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "battle/scene_play.h"
 #include "battle/units/object_castle.h"
@@ -101,24 +102,36 @@ void benchFullField(const std::string& assets, int steps, bool bomb) {
   battle.castleZombie->varBlood = battle.castleZombie->varBloodMax = kHuge;
   fillField(battle, bomb);
   for (int i = 0; i < 40; ++i) session.fastStep();  // everyone has found a target
+  // Timed in blocks: the median block is the figure, so a moment of contention on a shared
+  // machine does not decide it.
+  constexpr int kBlocks = 5;
+  const int perBlock = std::max(1, steps / kBlocks);
+  std::vector<double> blockWall;
   double wall = 0;
   int minAlive = 60;
-  for (int i = 0; i < steps; ++i) {
-    fillField(battle, bomb);  // untimed: a slot that fell is filled again
-    int alive = 0;
-    for (std::size_t k = 0; k < ScenePlay::POOL; ++k) {
-      alive += battle.arrRobot[k]->isExits() + battle.arrZombie[k]->isExits();
+  for (int b = 0; b < kBlocks; ++b) {
+    double block = 0;
+    for (int i = 0; i < perBlock; ++i) {
+      fillField(battle, bomb);  // untimed: a slot that fell is filled again
+      int alive = 0;
+      for (std::size_t k = 0; k < ScenePlay::POOL; ++k) {
+        alive += battle.arrRobot[k]->isExits() + battle.arrZombie[k]->isExits();
+      }
+      minAlive = std::min(minAlive, alive);
+      const auto t0 = Clock::now();
+      session.fastStep();
+      block += secondsSince(t0);
     }
-    minAlive = std::min(minAlive, alive);
-    const auto t0 = Clock::now();
-    session.fastStep();
-    wall += secondsSince(t0);
+    blockWall.push_back(block);
+    wall += block;
   }
+  std::sort(blockWall.begin(), blockWall.end());
+  const double median = blockWall[kBlocks / 2];
   std::printf(
-      "full field%s (%d of 60 units alive at every step): %d steps in %.4f s wall: %8.0f "
-      "simulated s per wall s (%.2f us a step)\n",
-      bomb ? "" : " without kind 13", minAlive, steps, wall, steps * 0.05 / std::max(wall, 1e-9),
-      wall * 1e6 / steps);
+      "full field%s (%d of 60 units alive at every step): %d steps in %.4f s wall; median of %d "
+      "blocks: %8.0f simulated s per wall s (%.2f us a step)\n",
+      bomb ? "" : " without kind 13", minAlive, perBlock * kBlocks, wall, kBlocks,
+      perBlock * 0.05 / std::max(median, 1e-9), median * 1e6 / perBlock);
 }
 
 }  // namespace

@@ -167,8 +167,12 @@ void ObjectRobot::setBloodZombie() {
   if (!splash) return;
   splash->setPosition(bodyPosition() + eng::Vec2{0, 40});
   splash->setScale(0.1f);
-  splash->runAction(
-      eng::Sequence::create({eng::ScaleTo::create(0.1f, 1.5f), eng::ScaleTo::create(0.1f, 0.01f)}));
+  // The same pop every time: made once, started again from its beginning.
+  if (!splashPop_) {
+    splashPop_ = eng::Sequence::create(
+        {eng::ScaleTo::create(0.1f, 1.5f), eng::ScaleTo::create(0.1f, 0.01f)});
+  }
+  splash->runAction(splashPop_);
   spriteBlood = splash;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/units/unit_effects.h"
+#include "eng/action.h"
 #include "eng/skeleton/skeleton_animation.h"
 #include "eng/sprite.h"
 
@@ -55,5 +56,6 @@ class ObjectRobot : public eng::Sprite {
 
   units::LayerNode<eng::SkeletonAnimation> holdSkeleton_;
   units::LayerNode<eng::Sprite> holdBlood_;
+  std::shared_ptr<eng::Action> splashPop_;
   units::LayerNode<eng::SkeletonAnimation> holdHeal_;
 };
