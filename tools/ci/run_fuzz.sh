@@ -45,6 +45,10 @@ seed_skeleton_json_fuzz() {
       cat "$f" >>"$out"
     done
 }
+seed_replay_file_fuzz() {
+  find tests/data -type f -name '*.replay' -print0 2>/dev/null |
+    while IFS= read -r -d '' f; do cp "$f" "$1/seed_$(basename "$f")"; done
+}
 # A store as the game leaves it (the table of keys, one row of each type) and an empty file.
 seed_store_fuzz() {
   rm -f "$1/seed_store.db"

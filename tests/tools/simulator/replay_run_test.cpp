@@ -54,6 +54,24 @@ TEST(ReplayRun, ARecordedSimulatedBattleReplaysToTheSameTraceAndResult) {
   EXPECT_EQ(setup.profile.upgrades, o.setup.profile.upgrades);
 }
 
+TEST(ReplayRun, TheExampleReplayPlaysItsPurchasesToItsRecordedEnd) {
+  // tests/data/replays/level3.replay, written by hand after the format document: two soldiers
+  // bought from the purchase bar, a drag over the field, the pause panel opened and closed.
+  sim::BattleSetup setup;
+  sim::BattleResult result;
+  std::string error;
+  ASSERT_TRUE(sim::simulateReplay(TV_TEST_DATA_DIR "/replays/level3.replay", TV_ASSET_DIR, 10,
+                                  nullptr, setup, result, error))
+      << error;
+  EXPECT_EQ(setup.number, 3);
+  EXPECT_FALSE(setup.defence);
+  EXPECT_EQ(setup.seed, 2024u);
+  EXPECT_EQ(result.outcome, "unfinished");
+  EXPECT_EQ(result.soldiersBought[0], 1);
+  EXPECT_EQ(result.soldiersBought[1], 1);
+  EXPECT_EQ(result.coinsStart, 900);
+}
+
 TEST(ReplayRun, ADamagedFileIsRefusedWithItsLine) {
   enginetest::TempDir dir;
   const std::string path = dir.file("bad.replay");
