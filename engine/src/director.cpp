@@ -108,7 +108,13 @@ void Director::frame(const std::vector<InputEvent>& input, Renderer* renderer,
   scheduler_.beginFrame();
   deliverQueued();
   if (!animating_) return;
-  deliverInput(input);
+  if (inputSource_) {
+    std::vector<InputEvent> changed = input;
+    inputSource_(changed);
+    deliverInput(changed);
+  } else {
+    deliverInput(input);
+  }
   total_ += interval_;
   ++frames_;
   actions_.tick(interval_);

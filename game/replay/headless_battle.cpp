@@ -2,28 +2,15 @@
 #include "replay/headless_battle.h"
 
 #include "battle/scene_play.h"
-#include "eng/scene.h"
+#include "replay/battle_opening.h"
 #include "replay/battle_values.h"
-#include "scenes/load/scene_load.h"
-#include "scenes/map/scene_maps.h"
 #include "shell/app_delegate.h"
 #include "shell/game_statics.h"
 
 namespace replay {
 namespace {
 
-constexpr int kFramesToMaps = 2000;
-constexpr int kFramesToBattle = 400;
 constexpr const char* kWatchKey = "replayStep";
-
-bool mapsRunning(const eng::Director& director) {
-  const eng::Scene* scene = director.getRunningScene();
-  if (!scene) return false;
-  for (const eng::NodePtr& child : scene->getChildren()) {
-    if (dynamic_cast<const SceneMaps*>(child.get())) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -61,14 +48,12 @@ bool HeadlessBattle::open(std::string& error) {
     return false;
   }
   int frames = 0;
-  for (; frames < kFramesToMaps && !mapsRunning(runner_->director()); ++frames) frame();
+  for (; frames < kFramesToMaps && !worldMapRunning(runner_->director()); ++frames) frame();
   if (frames == kFramesToMaps) {
     error = "the game never reached the world map (are the assets there?)";
     return false;
   }
-  // What the map's Play does, with "h" and "b" already in the store.
-  SceneLoad::isClearMaps = true;
-  runner_->director().replaceScene(SceneLoad::createScene());
+  openBattleAsTheMapDoes(runner_->director());
   for (frames = 0; frames < kFramesToBattle && !battle(); ++frames) frame();
   if (!battle()) {
     error = "the battle never started";

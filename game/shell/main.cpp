@@ -4,12 +4,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "bridge/desktop_host/desktop_host.h"
 #include "common/options.h"
 #include "gallery/gallery_app.h"
 #include "headless/headless_main.h"
 #include "replay/recorder.h"
+#include "replay/replay_file.h"
+#include "replay/replay_viewer.h"
 #include "shell/app_delegate.h"
 #ifdef TARVELMONT_HAVE_DESKTOP
 #include "desktop/desktop_main.h"
@@ -37,6 +41,15 @@ int main(int argc, char** argv) {
     GalleryApp gallery;
     return run(gallery, parsed.options);
   }
+  std::optional<replay::ReplayFile> replayFile;
+  if (!parsed.options.replayPath.empty()) {
+    std::string error;
+    replayFile = replay::loadReplay(parsed.options.replayPath, error);
+    if (!replayFile) {
+      std::fprintf(stderr, "tarvelmont: %s\n", error.c_str());
+      return 2;
+    }
+  }
   std::optional<replay::Recorder> recorder;
   if (!parsed.options.recordPath.empty()) {
     replay::RecordSettings settings{parsed.options.recordPath, std::nullopt};
@@ -50,7 +63,14 @@ int main(int argc, char** argv) {
   // No phone activity here: the program carries its own host (banner, videos, store, pages).
   DesktopHost host(HostSettings::fromEnvironment(parsed.options.offline));
   HostRuntime::attach(&host);
-  const int code = run(app, parsed.options);
+  int code = 0;
+  if (replayFile) {
+    replay::ReplayViewer viewer(std::move(*replayFile), app);
+    code = run(viewer, parsed.options);
+    if (viewer.couldNotPlay()) code = 1;
+  } else {
+    code = run(app, parsed.options);
+  }
   HostRuntime::attach(nullptr);
   AppOwner::release();
   return code;

@@ -65,9 +65,13 @@ class Parser {
       if (!handle(framesGiven)) fail("unknown option '" + std::string(arg) + "'");
     }
     Options& o = result_.options;
+    if (!o.replayPath.empty() && (!o.recordPath.empty() || o.gallery)) {
+      fail("--replay plays a recorded battle: it goes with neither --record nor --gallery");
+    }
     if (result_.exitCode < 0 && !framesGiven) {
       if (!o.screenshot.empty()) o.frames = kDefaultScreenshotFrames;
-      if (o.headless) o.frames = kDefaultHeadlessFrames;
+      // A replay runs to its own end.
+      if (o.headless && o.replayPath.empty()) o.frames = kDefaultHeadlessFrames;
     }
     return result_;
   }
@@ -103,6 +107,9 @@ class Parser {
       if (auto v = value()) o.storePath = *v;
     } else if (name_ == "--record") {
       if (auto v = value()) o.recordPath = *v;
+    } else if (name_ == "--replay") {
+      if (auto v = value()) o.replayPath = *v;
+      o.memoryStore = true;
     } else if (name_ == "--seed") {
       if (auto v = value()) {
         const auto n = parseSeed(*v);
@@ -184,6 +191,8 @@ std::string usage(const std::string& program) {
          "  --record FILE        record every battle into a replay file (later battles of\n"
          "                       the run: FILE-2, FILE-3 ...)\n"
          "  --seed N             seed of every recorded battle (default: from the clock)\n"
+         "  --replay FILE        play a recorded battle in the game, then exit (the saved\n"
+         "                       progress is not touched)\n"
          "  --help               this text\n";
 }
 

@@ -31,6 +31,11 @@ struct Options {
   std::string recordPath = {};
   /// Seed of every recorded battle (--seed N); -1 = one from the wall clock.
   long long recordSeed = -1;
+  /// Plays this replay file's battle in the game and exits when it ends (--replay FILE).
+  std::string replayPath = {};
+  /// Progress lives in memory and the store file is never opened (set by --replay: a replay
+  /// brings its own store values and must not touch the player's).
+  bool memoryStore = false;
 };
 
 struct ParseResult {

@@ -40,6 +40,7 @@ void waitFor(Micros micros) {
 }
 
 std::string storePathFor(const Options& o) {
+  if (o.memoryStore) return "";
   if (!o.storePath.empty()) return o.storePath;
   char* dir = SDL_GetPrefPath("tarvelmont", "tarvelmont");
   if (dir == nullptr) {

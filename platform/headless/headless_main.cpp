@@ -11,7 +11,7 @@ namespace eng::platform {
 int runHeadless(Application& app, const Options& options) {
   headless::HeadlessRunnerOptions ro;
   ro.assetDir = options.assetDir;
-  ro.storePath = options.storePath;
+  ro.storePath = options.memoryStore ? "" : options.storePath;
   // A real run keeps real dates in a real store (daily timers).
   ro.wallClock = std::make_unique<SystemWallClock>();
   ro.windowSize =

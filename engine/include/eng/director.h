@@ -87,6 +87,11 @@ class Director {
   /// the events a modal overlay takes, nor any while the loop is stopped); nullptr removes it.
   using InputObserver = std::function<void(const InputEvent&)>;
   void setInputObserver(InputObserver observer) { inputObserver_ = std::move(observer); }
+  /// Called at the start of every frame the loop runs, after the queued callbacks, with the
+  /// frame's input events, which it may change before they are delivered (a recording played
+  /// back puts its own in place of the player's); nullptr removes it.
+  using InputSource = std::function<void(std::vector<InputEvent>&)>;
+  void setInputSource(InputSource source) { inputSource_ = std::move(source); }
   /// Draws the running scene without advancing time.
   void drawScene(Renderer& renderer, std::vector<DrawRecord>* records);
   /// Whether the last frame() drew (false while the loop is stopped or without a renderer).
@@ -119,6 +124,7 @@ class Director {
   EventDispatcher overlayDispatcher_;
   bool overlayHadInput_ = false;
   InputObserver inputObserver_;
+  InputSource inputSource_;
 };
 
 }  // namespace eng

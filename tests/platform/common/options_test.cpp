@@ -69,6 +69,15 @@ TEST_F(OptionsTest, RecordTakesAFileAndSeedAnUnsignedNumber) {
   EXPECT_EQ(parse({"--seed", "0"}).options.recordSeed, 0);
 }
 
+TEST_F(OptionsTest, AReplayKeepsItsStoreInMemoryAndRunsToItsEnd) {
+  EXPECT_FALSE(parse({"--store", "p.db"}).options.memoryStore);
+  const ParseResult r = parse({"--replay", "b.replay", "--store", "p.db", "--headless"});
+  EXPECT_EQ(r.exitCode, -1) << r.message;
+  EXPECT_EQ(r.options.replayPath, "b.replay");
+  EXPECT_TRUE(r.options.memoryStore);
+  EXPECT_EQ(r.options.frames, 0);
+}
+
 TEST_F(OptionsTest, FrameCountDefaultsDependOnTheMode) {
   EXPECT_EQ(parse({"--screenshot", "x.png"}).options.frames, 120);
   EXPECT_EQ(parse({"--headless"}).options.frames, 1200);
@@ -107,6 +116,9 @@ TEST_F(OptionsTest, BadInputExitsWithTwoAndSaysWhy) {
       {"--record"},
       {"--seed", "-1"},
       {"--seed", "4294967296"},
+      {"--replay"},
+      {"--replay", "b.replay", "--record", "c.replay"},
+      {"--gallery", "--replay", "b.replay"},
   };
   for (const auto& args : cases) {
     const ParseResult r = parse(args);
