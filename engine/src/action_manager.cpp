@@ -1,8 +1,10 @@
 /// @file action_manager.cpp Runs the timed actions of every node, once a frame.
 #include <algorithm>
+#include <utility>
 
 #include "eng/action.h"
 #include "eng/scheduler.h"
+#include "take_dead.h"
 
 namespace eng {
 
@@ -111,20 +113,10 @@ void ActionManager::retire(Entry& e) {
 
 void ActionManager::compact() {
   if (retired_ == 0) return;
-  std::vector<Entry> dead;
-  dead.reserve(retired_);
-  retired_ = 0;
-  std::size_t kept = 0;
-  for (Entry& e : entries_) {
-    if (e.dead) {
-      dead.push_back(std::move(e));
-    } else {
-      if (&entries_[kept] != &e) entries_[kept] = std::move(e);
-      ++kept;
-    }
-  }
-  entries_.resize(kept);
+  const std::size_t expected = std::exchange(retired_, 0);
   // Released last: dropping a node may come back here through its destructor.
+  const std::vector<Entry> dead =
+      takeDead(entries_, expected, [](const Entry& e) { return e.dead; });
 }
 
 }  // namespace eng

@@ -3,6 +3,9 @@
 #include "eng/scheduler.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "take_dead.h"
 
 namespace eng {
 
@@ -152,20 +155,10 @@ void Scheduler::retire(Timer& t) {
 
 void Scheduler::compact() {
   if (retired_ == 0) return;
-  std::vector<TimerPtr> dead;
-  dead.reserve(retired_);
-  retired_ = 0;
-  std::size_t kept = 0;
-  for (TimerPtr& t : timers_) {
-    if (t->dead) {
-      dead.push_back(std::move(t));
-    } else {
-      if (&timers_[kept] != &t) timers_[kept] = std::move(t);
-      ++kept;
-    }
-  }
-  timers_.resize(kept);
-  // dead timers (and what their callbacks hold) go here, with timers_ consistent.
+  const std::size_t expected = std::exchange(retired_, 0);
+  // The dead timers (and what their callbacks hold) go at the end, with timers_ consistent.
+  const std::vector<TimerPtr> dead =
+      takeDead(timers_, expected, [](const TimerPtr& t) { return t->dead; });
 }
 
 }  // namespace eng

@@ -85,4 +85,11 @@ std::optional<ReplayFile> loadReplay(const std::string& path, std::string& error
   return replay;
 }
 
+void takeEventsDue(const ReplayFile& replay, std::int64_t frame, std::size_t& next,
+                   std::vector<eng::Director::InputEvent>& input) {
+  for (; next < replay.inputs.size() && replay.inputs[next].frame <= frame; ++next) {
+    input.push_back(replay.inputs[next].event);
+  }
+}
+
 }  // namespace replay

@@ -69,4 +69,10 @@ std::optional<ReplayFile> parseReplay(std::string_view text, std::string& error)
 /// Reads and parses a file; the error names the file's problem or the damaged line.
 std::optional<ReplayFile> loadReplay(const std::string& path, std::string& error);
 
+// --- playing ----------------------------------------------------------------------------------
+/// Appends to input the recorded events due by frame, from index next on, and moves next past
+/// them (frames count from the battle scene's entry; events of a frame keep their file order).
+void takeEventsDue(const ReplayFile& replay, std::int64_t frame, std::size_t& next,
+                   std::vector<eng::Director::InputEvent>& input);
+
 }  // namespace replay

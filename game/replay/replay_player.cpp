@@ -63,9 +63,7 @@ PlayResult playReplay(const ReplayFile& replay, const PlayOptions& options) {
         break;
       }
       input.clear();
-      for (; next < replay.inputs.size() && replay.inputs[next].frame <= frame; ++next) {
-        input.push_back(replay.inputs[next].event);
-      }
+      takeEventsDue(replay, frame, next, input);
       game.frame(input);
       watch.afterFrame();
       if (options.onFrame) options.onFrame();

@@ -50,9 +50,7 @@ void ReplayViewer::takeInput(std::vector<eng::Director::InputEvent>& input) {
     finish(play ? outcomeOf(*play) : Outcome::Open, "");
     return;
   }
-  for (; next_ < replay_.inputs.size() && replay_.inputs[next_].frame <= frame; ++next_) {
-    input.push_back(replay_.inputs[next_].event);
-  }
+  takeEventsDue(replay_, frame, next_, input);
 }
 
 void ReplayViewer::battleEntered(eng::Scene&) {

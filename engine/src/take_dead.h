@@ -1,0 +1,31 @@
+/// @file take_dead.h Compacting a list of timers or actions that marks its finished items dead
+/// rather than erasing them while it is walked.
+#pragma once
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+/// Moves the dead items (about `expected` of them) out of items, keeping the order of the rest,
+/// and returns them. The caller lets them go once items is consistent again: what they hold may
+/// come back to the list from its destructor.
+template <class T, class IsDead>
+std::vector<T> takeDead(std::vector<T>& items, std::size_t expected, IsDead isDead) {
+  std::vector<T> dead;
+  dead.reserve(expected);
+  std::size_t kept = 0;
+  for (T& item : items) {
+    if (isDead(item)) {
+      dead.push_back(std::move(item));
+    } else {
+      if (&items[kept] != &item) items[kept] = std::move(item);
+      ++kept;
+    }
+  }
+  items.resize(kept);
+  return dead;
+}
+
+}  // namespace eng
