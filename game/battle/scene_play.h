@@ -158,7 +158,7 @@ class ScenePlay : public eng::Layer {
   // Wave script and wave clock.
   std::array<WaveRecord, WAVE_SLOTS> arrWaveFirst{};
   std::array<WaveRecord, WAVE_SLOTS> arrWaveLoop{};
-  bool isWaveFirst = true;
+  bool isWaveFirst = false;  // set by the level read at set-up
   int indexWaveFirst = 0;
   int indexWaveLoop = 0;
   int varWaveSecond = 0;
