@@ -29,6 +29,7 @@ void ScenePlay::initButtonMenuGame() {
   auto pause = battleui::greyPressedButton("play/bs.png",
                                            [this](eng::MenuItem* sender) { buttonPause(sender); });
   pause->setPosition(40, 730);
+  itemPause = pause.get();
   auto buyEnergy = battleui::fadedPressedButton(
       "play/bbb.png", [this](eng::MenuItem* sender) { buttonBuyEnergy(sender); });
   buyEnergy->setPosition(215, 190);

@@ -50,6 +50,7 @@ void ScenePlay::initGamesSetting() {
   auto close = battleui::fadedPressedButton("set/button_cancel.png",
                                             [this](eng::MenuItem* s) { buttonContinue(s); });
   close->setPosition(980, 460);
+  itemContinue = close.get();
   menu->addItem(std::move(close));
 
   struct PanelButton {

@@ -216,6 +216,8 @@ class ScenePlay : public eng::Layer {
   eng::Label* labelSoldier = nullptr;
   eng::Sprite* spriteAudio = nullptr;
   eng::Menu* menuGame = nullptr;
+  eng::MenuItem* itemPause = nullptr;
+  eng::MenuItem* itemContinue = nullptr;  // the pause panel's close button
 
   // Reward panel.
   eng::Node* layerReward = nullptr;

@@ -3,49 +3,48 @@
 
 #include <numeric>
 
-#include "battle/scene_play.h"
-#include "battle/units/object_castle.h"
-#include "battle/units/object_robot.h"
-#include "battle/units/object_zombie.h"
-
 namespace sim {
 
 int BattleResult::soldiersBoughtTotal() const {
   return std::accumulate(soldiersBought.begin(), soldiersBought.end(), 0);
 }
 
-void BattleBook::step(const ScenePlay& play, std::int64_t steps) {
+void BattleBook::step(const battle::BattleSnapshot& battle, std::int64_t steps) {
   result_.steps = steps;
-  if (startStep_ < 0 && !play.isLoadGames) startStep_ = steps;
-  for (std::size_t i = 0; i < robotSeen_.size(); ++i) {
-    const ObjectRobot* robot = play.arrRobot[i];
-    const bool exists = robot && robot->isExits();
-    if (exists && !robotSeen_[i] && robot->kindRobot >= 0 && robot->kindRobot < 6) {
-      ++result_.soldiersBought[static_cast<std::size_t>(robot->kindRobot)];
+  if (startStep_ < 0 && battle.isSetUp) startStep_ = steps;
+  std::array<bool, 30> robots{}, zombies{};
+  for (const battle::UnitView& u : battle.units) {
+    if (u.slot < 0 || u.slot >= static_cast<int>(robots.size())) continue;
+    const auto slot = static_cast<std::size_t>(u.slot);
+    if (u.side == 'R') {
+      robots[slot] = true;
+      if (!robotSeen_[slot] && u.kind >= 0 && u.kind < 6) {
+        ++result_.soldiersBought[static_cast<std::size_t>(u.kind)];
+      }
+    } else {
+      zombies[slot] = true;
+      if (!zombieSeen_[slot]) ++result_.zombiesBorn;
     }
-    if (!exists && robotSeen_[i]) ++result_.soldiersLost;
-    robotSeen_[i] = exists;
-    const ObjectZombie* zombie = play.arrZombie[i];
-    const bool alive = zombie && zombie->isExits();
-    if (alive && !zombieSeen_[i]) ++result_.zombiesBorn;
-    if (!alive && zombieSeen_[i]) ++result_.zombiesKilled;
-    zombieSeen_[i] = alive;
   }
+  for (std::size_t i = 0; i < robots.size(); ++i) {
+    if (!robots[i] && robotSeen_[i]) ++result_.soldiersLost;
+    if (!zombies[i] && zombieSeen_[i]) ++result_.zombiesKilled;
+  }
+  robotSeen_ = robots;
+  zombieSeen_ = zombies;
   if (startStep_ < 0 || decided()) return;
   result_.battleSeconds = static_cast<double>(steps - startStep_) * 0.05;
-  const bool fallen = play.castleRobot->varBlood < 1 || play.castleZombie->varBlood < 1;
-  if (fallen || play.isDefenseWin) {
+  if (battle.isDecided()) {
     decidedStep_ = steps;
-    sample(play);
+    sample(battle);
   } else if (result_.battleSeconds >= nextSample_) {
-    sample(play);
+    sample(battle);
     nextSample_ += sampleEvery_;
   }
 }
 
-void BattleBook::sample(const ScenePlay& play) {
-  result_.hitPoints.push_back(
-      {result_.battleSeconds, play.castleRobot->varBlood, play.castleZombie->varBlood});
+void BattleBook::sample(const battle::BattleSnapshot& battle) {
+  result_.hitPoints.push_back({result_.battleSeconds, battle.castleBase, battle.castleGate});
 }
 
 void BattleBook::coins(int now) {

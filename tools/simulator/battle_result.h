@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class ScenePlay;
+#include "battle/battle_face.h"
 
 namespace sim {
 
@@ -47,7 +47,7 @@ class BattleBook {
 
   void begin(int coins) { result_.coinsStart = coins; }
   /// After every simulation step.
-  void step(const ScenePlay& play, std::int64_t steps);
+  void step(const battle::BattleSnapshot& battle, std::int64_t steps);
   /// After every frame: coins that came or went in it (kill rewards come only in step frames,
   /// purchases only in the touch frames between them).
   void coins(int now);
@@ -60,7 +60,7 @@ class BattleBook {
   const BattleResult& result() const { return result_; }
 
  private:
-  void sample(const ScenePlay& play);
+  void sample(const battle::BattleSnapshot& battle);
 
   BattleResult result_;
   double sampleEvery_;

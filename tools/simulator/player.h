@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "battle/battle_face.h"
 #include "simulator/script.h"
 
 class ScenePlay;
@@ -22,16 +23,17 @@ struct PlayerOptions {
 
 class Player {
  public:
+  /// Delivers a touch at a design point (the simulator queues it for the next frame).
   using Tap = std::function<void(float x, float y)>;
   Player(PlayerOptions options, Tap tap) : options_(std::move(options)), tap_(std::move(tap)) {}
 
   /// After a running step, at battle time `second`; may send one touch for the next frame.
-  void step(const ScenePlay& play, double second);
+  void step(const ScenePlay& play, const battle::BattleSnapshot& now, double second);
   int touches() const { return touches_; }
 
  private:
   bool touchAction(const ScenePlay& play, const ScriptAction& action);
-  bool generalForSale(const ScenePlay& play) const;
+  static bool generalForSale(const battle::BattleSnapshot& now);
 
   PlayerOptions options_;
   Tap tap_;

@@ -1,7 +1,7 @@
 /// @file replay_run.cpp Booking a replayed battle.
 #include "simulator/replay_run.h"
 
-#include "battle/scene_play.h"
+#include "battle/battle_face.h"
 #include "replay/replay_player.h"
 #include "shell/control_data.h"
 #include "shell/store_keys.h"
@@ -57,18 +57,22 @@ bool simulateReplay(const std::string& path, const std::string& assetDir, double
   int coinsNow = 0;
   replay::PlayOptions options;
   options.assetDir = assetDir;
+  battle::BattleSnapshot now;
   options.onStep = [&](const ScenePlay& play) {
-    if (++steps == 1) book.begin(ControlData::varMoneyGame);
-    book.step(play, steps);
-    if (trace) *trace << traceLine(play, steps) << '\n';
-    reward = play.varMoneyReward;
+    battle::readSnapshot(play, now);
+    if (++steps == 1) book.begin(now.coins);
+    book.step(now, steps);
+    if (trace) *trace << traceLine(now, steps) << '\n';
+    reward = now.rewardCoins;
   };
+  battle::BattleSnapshot frameView;
   options.onFrame = [&] {
-    const ScenePlay* play = ScenePlay::running();
+    const ScenePlay* play = battle::runningBattle();
+    if (play) battle::readSnapshot(*play, frameView);
     coinsNow = ControlData::varMoneyGame;
-    rewardPending = play && play->isShowReward;
+    rewardPending = play && frameView.isRewardShown;
     // The reward panel pays on claim: that is no kill reward.
-    if (play && !play->isShowReward) book.coins(coinsNow);
+    if (play && !rewardPending) book.coins(coinsNow);
   };
   const replay::PlayResult played = replay::playReplay(*file, options);
   if (!played.ok) {

@@ -3,9 +3,8 @@
 
 #include <fstream>
 
+#include "battle/battle_face.h"
 #include "battle/level_file.h"
-#include "battle/scene_play.h"
-#include "battle/units/object_castle.h"
 #include "shell/control_data.h"
 #include "simulator/trace.h"
 
@@ -72,24 +71,25 @@ class Run {
   }
 
   void afterStep(ScenePlay& play, std::int64_t steps) {
-    book_.step(play, steps);
-    if (trace_) *trace_ << traceLine(play, steps) << '\n';
+    battle::readSnapshot(play, now_);
+    book_.step(now_, steps);
+    if (trace_) *trace_ << traceLine(now_, steps) << '\n';
     if (!book_.decided()) {
       if (book_.battleSeconds() >= options_.maxSeconds) {
         finish("timeout", 0);
         return;
       }
-      if (book_.running()) player_.step(play, book_.battleSeconds());
+      if (book_.running()) player_.step(play, now_, book_.battleSeconds());
       return;
     }
     if (decidedAt_ < 0) {
       decidedAt_ = steps;
-      defeat_ = play.castleRobot->varBlood < 1;
+      defeat_ = now_.castleBase < 1;
     }
     // The ending is over when the battle has counted itself finished (and, after a victory,
     // opened the reward panel).
     if (ControlData::varNumRate != endings_ || steps - decidedAt_ > kEndingSteps) {
-      finish(defeat_ ? "defeat" : "victory", defeat_ ? 0 : play.varMoneyReward);
+      finish(defeat_ ? "defeat" : "victory", defeat_ ? 0 : now_.rewardCoins);
     }
   }
 
@@ -101,6 +101,7 @@ class Run {
   const SimOptions& options_;
   BattleSession session_;
   BattleBook book_;
+  battle::BattleSnapshot now_;
   Player player_;
   std::ostream* trace_;
   BattleResult result_;

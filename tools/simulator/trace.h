@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <string>
 
-class ScenePlay;
+#include "battle/battle_face.h"
 
 namespace sim {
 
 /// The line of one step, without the line end.
-std::string traceLine(const ScenePlay& play, std::int64_t step);
+std::string traceLine(const battle::BattleSnapshot& battle, std::int64_t step);
 
 }  // namespace sim
