@@ -1,6 +1,6 @@
 /// @file main.cpp The program's entry point: reads the options, creates the application object
-/// (the game, or the art gallery with --gallery) and runs it on the desktop back end, or on the
-/// headless one when asked (or when the program was built without a desktop).
+/// (the game, or the art gallery with --gallery) and runs it on the back end the build's table
+/// gives for the options (the first of the table, or the headless one when asked).
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -8,27 +8,13 @@
 #include <utility>
 
 #include "bridge/desktop_host/desktop_host.h"
+#include "common/backend.h"
 #include "common/options.h"
 #include "gallery/gallery_app.h"
-#include "headless/headless_main.h"
 #include "replay/recorder.h"
 #include "replay/replay_file.h"
 #include "replay/replay_viewer.h"
 #include "shell/app_delegate.h"
-#ifdef TARVELMONT_HAVE_DESKTOP
-#include "desktop/desktop_main.h"
-#endif
-
-namespace {
-
-int run(eng::Application& app, const eng::platform::Options& options) {
-#ifdef TARVELMONT_HAVE_DESKTOP
-  if (!options.headless) return eng::platform::runDesktop(app, options);
-#endif
-  return eng::platform::runHeadless(app, options);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const eng::platform::ParseResult parsed =
@@ -39,7 +25,7 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.gallery) {
     GalleryApp gallery;
-    return run(gallery, parsed.options);
+    return eng::platform::runOnBackend(gallery, parsed.options);
   }
   std::optional<replay::ReplayFile> replayFile;
   if (!parsed.options.replayPath.empty()) {
@@ -66,10 +52,10 @@ int main(int argc, char** argv) {
   int code = 0;
   if (replayFile) {
     replay::ReplayViewer viewer(std::move(*replayFile), app);
-    code = run(viewer, parsed.options);
+    code = eng::platform::runOnBackend(viewer, parsed.options);
     if (viewer.couldNotPlay()) code = 1;
   } else {
-    code = run(app, parsed.options);
+    code = eng::platform::runOnBackend(app, parsed.options);
   }
   HostRuntime::attach(nullptr);
   AppOwner::release();

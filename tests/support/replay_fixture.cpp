@@ -7,7 +7,7 @@
 #include "battle/units/object_castle.h"
 #include "battle/units/object_robot.h"
 #include "battle/units/object_zombie.h"
-#include "replay/headless_battle.h"
+#include "harness/headless_battle.h"
 #include "replay/recorder.h"
 #include "shell/control_data.h"
 

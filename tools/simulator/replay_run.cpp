@@ -2,7 +2,7 @@
 #include "simulator/replay_run.h"
 
 #include "battle/battle_face.h"
-#include "replay/replay_player.h"
+#include "harness/replay_player.h"
 #include "shell/control_data.h"
 #include "shell/store_keys.h"
 #include "simulator/trace.h"

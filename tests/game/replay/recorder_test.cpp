@@ -8,8 +8,8 @@
 #include <string>
 
 #include "battle/scene_play.h"
-#include "replay/headless_battle.h"
-#include "replay/replay_player.h"
+#include "harness/headless_battle.h"
+#include "harness/replay_player.h"
 #include "support/temp_dir.h"
 
 namespace {

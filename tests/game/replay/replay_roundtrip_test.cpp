@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "replay/replay_player.h"
+#include "harness/replay_player.h"
 #include "support/replay_fixture.h"
 #include "support/temp_dir.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "eng/store.h"
+#include "harness/headless_battle.h"
 #include "headless/headless_runner.h"
-#include "replay/headless_battle.h"
 #include "shell/app_delegate.h"
 #include "shell/game_statics.h"
 #include "support/replay_fixture.h"

@@ -1,5 +1,5 @@
 /// @file headless_battle.cpp Launching the game headless and opening its battle.
-#include "replay/headless_battle.h"
+#include "harness/headless_battle.h"
 
 #include "battle/scene_play.h"
 #include "replay/battle_opening.h"

@@ -1,12 +1,12 @@
 /// @file replay_player.cpp Feeding a recording back into a fresh game, frame by frame.
-#include "replay/replay_player.h"
+#include "harness/replay_player.h"
 
 #include <cstdlib>
 #include <vector>
 
 #include "battle/scene_play.h"
+#include "harness/headless_battle.h"
 #include "replay/battle_hook.h"
-#include "replay/headless_battle.h"
 
 namespace replay {
 namespace {
