@@ -22,6 +22,7 @@
 #include "scenes/load/scene_load.h"
 #include "scenes/map/scene_maps.h"
 #include "shell/app_delegate.h"
+#include "shell/battle_random.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ int main(int argc, char** argv) {
   const std::string assets = argc > 1 ? argv[1] : TARVELMONT_DEFAULT_ASSET_DIR;
   const int steps = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2000;
   const int level = argc > 3 ? std::atoi(argv[3]) : 45;
-  std::srand(1);
+  seedBattleRandom(1);
 
   eng::headless::HeadlessRunnerOptions options;
   options.assetDir = assets;

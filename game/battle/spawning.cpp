@@ -9,6 +9,7 @@
 #include "battle/units/object_robot.h"
 #include "battle/units/object_zombie.h"
 #include "eng/actions.h"
+#include "shell/battle_random.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void ScenePlay::updateBornZombie(float dt) {
     timeBornZombie -= timeBornZombieStep;
     if (countBornZombie > 0) {
       if (ObjectZombie* zombie = firstFree(arrZombie)) {
-        const int row = rand() % ROWS;
+        const int row = battleRandom() % ROWS;
         --countBornZombie;
         const eng::Vec2 cell = battle::pointOf(COLS - 1, row);
         // Codes the game does not know start nothing, like the empty code 50.
@@ -101,10 +102,10 @@ void ScenePlay::updateBornRobot(int kind, bool byTouch) {
   ObjectRobot* robot = firstFree(arrRobot);
   if (!robot) return;
   if (byTouch && (kind < 0 || kind > 5)) return;
-  const int row = rand() % ROWS;
+  const int row = battleRandom() % ROWS;
   const eng::Vec2 cell = battle::pointOf(0, row);
   if (!byTouch) {
-    const int k = rand() % 5;
+    const int k = battleRandom() % 5;
     payForSoldier(k);
     robot->setRobotBegin(k, screenPointOfCell(cell), cell);
     return;

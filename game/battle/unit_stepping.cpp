@@ -10,6 +10,7 @@
 #include "battle/units/object_robot.h"
 #include "battle/units/object_zombie.h"
 #include "eng/actions.h"
+#include "shell/battle_random.h"
 
 using battle::at;
 using battle::Cell;
@@ -155,7 +156,7 @@ void ScenePlay::resolveZombieHit(int kind, eng::Vec2 cell) {
 
 void ScenePlay::payKillReward() {
   // About one kill in three pays a coin and two energy.
-  if (rand() % 3 != 0) return;
+  if (battleRandom() % 3 != 0) return;
   ControlData::varMoneyGame = safe::satAdd(ControlData::varMoneyGame, 1);
   if (labelMoney) labelMoney->setString(std::to_string(ControlData::varMoneyGame));
   varEnergy = safe::satAdd(varEnergy, 2);

@@ -7,11 +7,12 @@
 #include "battle/scene_play.h"
 #include "harness/headless_battle.h"
 #include "replay/battle_hook.h"
+#include "shell/battle_random.h"
 
 namespace replay {
 namespace {
 
-/// Seeds rand() as the recording did and notes when the battle comes and goes.
+/// Seeds the battle's generator as the recording did and notes when the battle comes and goes.
 class Playback final : public BattleObserver {
  public:
   explicit Playback(std::uint32_t seed) : seed_(seed) {}
@@ -20,7 +21,7 @@ class Playback final : public BattleObserver {
     if (entered) return;  // only the recorded battle is seeded
     entered = true;
     enteredFrame = eng::Director::getInstance()->getTotalFrames();
-    std::srand(seed_);
+    seedBattleRandom(seed_);
   }
   void battleLeft(eng::Scene&, Outcome o) override {
     if (!entered || left) return;

@@ -1,7 +1,7 @@
 /// @file replay_player.h Plays a recorded battle again: a fresh headless game with the recorded
-/// store values opens the battle as the map does, rand() is seeded with the recorded seed when
-/// the battle scene enters, and every recorded input is handed to the director at its frame.
-/// The battle then goes exactly as it went when it was recorded.
+/// store values opens the battle as the map does, the battle's generator is seeded with the
+/// recorded seed when the battle scene enters, and every recorded input is handed to the director
+/// at its frame. The battle then goes exactly as it went when it was recorded.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 /// factory hands every new battle scene to onBattleCreated(), which adds a small watcher node.
 /// When the scene enters (at the end of the frame that made it, before any of its own timers
 /// ran) the observer hears of it, and again when the scene leaves (replaced, or the program
-/// ends). Between the two the observer may seed rand() and watch the input.
+/// ends). Between the two the observer may seed the battle's generator and watch the input.
 #pragma once
 
 #include "replay/replay_file.h"

@@ -7,6 +7,7 @@
 #include "eng/engine.h"
 #include "eng/log.h"
 #include "replay/battle_values.h"
+#include "shell/battle_random.h"
 
 namespace replay {
 
@@ -38,7 +39,7 @@ void Recorder::battleEntered(eng::Scene&) {
   eng::Director* director = eng::Director::getInstance();
   enteredFrame_ = director ? director->getTotalFrames() : 0;
   const std::uint32_t seed = pickSeed();
-  std::srand(seed);
+  seedBattleRandom(seed);
   const std::string path = pathFor(settings_.path, battles_);
   file_ = std::fopen(path.c_str(), "w");
   if (!file_) {

@@ -1,8 +1,8 @@
 /// @file recorder.h Records every battle into a replay file: when the battle scene enters it
-/// picks a seed (the one given, else one from the wall clock), seeds rand() with it and writes
-/// the header; then every input event the battle's scene receives, flushed line by line; and the
-/// "end" line when the scene leaves. The first battle goes to the given path, later ones of the
-/// same run to "name-2.ext", "name-3.ext" and so on.
+/// picks a seed (the one given, else one from the wall clock), seeds the battle's generator with it
+/// and writes the header; then every input event the battle's scene receives, flushed line by line;
+/// and the "end" line when the scene leaves. The first battle goes to the given path, later ones of
+/// the same run to "name-2.ext", "name-3.ext" and so on.
 #pragma once
 
 #include <cstdint>

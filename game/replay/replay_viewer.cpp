@@ -9,6 +9,7 @@
 #include "eng/log.h"
 #include "replay/battle_opening.h"
 #include "replay/battle_values.h"
+#include "shell/battle_random.h"
 
 namespace replay {
 
@@ -57,7 +58,7 @@ void ReplayViewer::battleEntered(eng::Scene&) {
   if (entered_ || finished_) return;  // only the recorded battle is seeded
   entered_ = true;
   enteredFrame_ = eng::Director::getInstance()->getTotalFrames();
-  std::srand(replay_.seed);
+  seedBattleRandom(replay_.seed);
 }
 
 void ReplayViewer::battleLeft(eng::Scene&, Outcome outcome) {

@@ -1,9 +1,9 @@
 /// @file replay_viewer.h Watching a recorded battle in the game itself (tarvelmont --replay
 /// FILE). The game starts on a memory store holding the recorded values; as soon as the world
-/// map is up the battle is opened as the map opens it; rand() is seeded with the recorded seed
-/// when the battle scene enters; and from then on every frame's input is the recording's, the
-/// player's own touches and keys being dropped. When the battle scene leaves, or the recorded
-/// end is reached, the viewer logs how the battle went and ends the program.
+/// map is up the battle is opened as the map opens it; the battle's generator is seeded with the
+/// recorded seed when the battle scene enters; and from then on every frame's input is the
+/// recording's, the player's own touches and keys being dropped. When the battle scene leaves, or
+/// the recorded end is reached, the viewer logs how the battle went and ends the program.
 #pragma once
 
 #include <cstddef>

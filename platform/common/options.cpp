@@ -24,7 +24,7 @@ std::optional<long> parseCount(std::string_view s, long minValue, long maxValue)
   return v;
 }
 
-/// A seed for srand: 0 to 4294967295.
+/// A battle's random seed: 0 to 4294967295.
 std::optional<std::uint32_t> parseSeed(std::string_view s) {
   std::uint32_t v = 0;
   const char* end = s.data() + s.size();

@@ -9,6 +9,7 @@
 #include "battle/units/object_zombie.h"
 #include "harness/headless_battle.h"
 #include "replay/recorder.h"
+#include "shell/battle_random.h"
 #include "shell/control_data.h"
 
 namespace replaytest {
@@ -58,7 +59,7 @@ std::vector<StoreValue> strongProfile() {
 }
 
 ReplayTest::ReplayTest() {
-  std::srand(1);
+  seedBattleRandom(1);
 }
 
 void ReplayTest::record(const std::vector<StoreValue>& profile, const std::string& path,

@@ -8,6 +8,7 @@
 #include "scenes/load/scene_load.h"
 #include "scenes/map/scene_maps.h"
 #include "shell/app_delegate.h"
+#include "shell/battle_random.h"
 #include "shell/game_statics.h"
 #include "shell/store_keys.h"
 
@@ -104,7 +105,7 @@ bool BattleSession::open(std::string& error) {
   }
   keys::write(keys::kBattleMode, setup_.defence ? 1 : 0);
   keys::write(keys::kLevelPlay, setup_.number);
-  std::srand(setup_.seed);
+  seedBattleRandom(setup_.seed);
   SceneLoad::isClearMaps = true;
   runner_->director().replaceScene(SceneLoad::createScene());
   for (int i = 0; i < kFramesToBattle; ++i) {

@@ -1,8 +1,9 @@
 /// @file battle_session.h One battle of the real game on the headless back end, stepped frame
 /// by frame without drawing. The game is launched with a store profile, goes through its own
 /// loading scene and world map, and the battle is opened the way the map opens it (keys "h" and
-/// "b", then the loading scene). srand(seed) is called once, right before the loading scene
-/// that creates the battle is opened; nothing between that call and the battle draws rand().
+/// "b", then the loading scene). seedBattleRandom(seed) is called once, right before the loading
+/// scene that creates the battle is opened; nothing between that call and the battle draws a random
+/// number.
 #pragma once
 
 #include <cstdint>

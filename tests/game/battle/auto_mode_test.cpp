@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "battle/units/object_buy.h"
+#include "shell/battle_random.h"
 #include "shell/control_data.h"
 #include "support/battle_ui_fixture.h"
 
@@ -14,7 +15,7 @@ class AutoModeTest : public BattleUiFixture {
  protected:
   void SetUp() override {
     BattleUiFixture::SetUp();
-    srand(7);
+    seedBattleRandom(7);
   }
 
   /// Runs steps until the auto-buy tick has just fired, so the next tick is at least four

@@ -7,6 +7,7 @@
 #include "eng/director.h"
 #include "scenes/load/scene_load.h"
 #include "scenes/map/scene_maps.h"
+#include "shell/battle_random.h"
 #include "shell/control_data.h"
 #include "support/battle_fixture.h"
 
@@ -16,7 +17,7 @@ class BattleLoopTest : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    std::srand(3);
+    seedBattleRandom(3);
   }
   void fellGate() { battle->castleZombie->setBloodCastle(battle->castleZombie->varBlood); }
   void fellBase() { battle->castleRobot->setBloodCastle(battle->castleRobot->varBlood); }

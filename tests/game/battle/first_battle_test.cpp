@@ -6,6 +6,7 @@
 
 #include "battle/units/object_castle.h"
 #include "scenes/map/scene_maps.h"
+#include "shell/battle_random.h"
 #include "shell/control_data.h"
 #include "support/battle_ui_fixture.h"
 
@@ -14,7 +15,7 @@ namespace {
 class FirstBattleTest : public BattleUiFixture {};
 
 TEST_F(FirstBattleTest, LevelOneFromTheTutorialTouchToTheClaim) {
-  srand(11);
+  seedBattleRandom(11);
   store().setBoolForKey("m6", true);  // as a fresh profile has it
   ScenePlay& battle = openBattle(0, 1);
   ASSERT_TRUE(battle.isTutorialPlay);

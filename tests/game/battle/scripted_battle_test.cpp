@@ -9,6 +9,7 @@
 
 #include "scenes/load/scene_load.h"
 #include "scenes/map/scene_maps.h"
+#include "shell/battle_random.h"
 #include "shell/control_data.h"
 #include "support/battle_fixture.h"
 
@@ -18,7 +19,7 @@ class ScriptedBattleTest : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    std::srand(2024);
+    seedBattleRandom(2024);
   }
 
   /// Every `period` steps touches the next purchase button of the script, until done() or

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "shell/battle_random.h"
 #include "shell/control_data.h"
 #include "support/battle_fixture.h"
 
@@ -16,7 +17,7 @@ class SpawningTest : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    std::srand(7);
+    seedBattleRandom(7);
     startBattle();
   }
 
@@ -269,9 +270,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SpawningTest, ABoughtSoldierEntersColumnZeroOfARandomRow) {
   battle->varEnergy = 1000;
-  std::srand(3);
-  const int row = std::rand() % 6;
-  std::srand(3);
+  seedBattleRandom(3);
+  const int row = battleRandom() % 6;
+  seedBattleRandom(3);
   battle->updateBornRobot(2, true);
   ObjectRobot* robot = battle->arrRobot[0];
   ASSERT_TRUE(robot->isExits());

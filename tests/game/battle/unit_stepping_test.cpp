@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "shell/battle_random.h"
 #include "shell/control_data.h"
 #include "support/battle_fixture.h"
 
@@ -14,7 +15,7 @@ class UnitSteppingTest : public BattleFixture {
  protected:
   void SetUp() override {
     BattleFixture::SetUp();
-    std::srand(5);
+    seedBattleRandom(5);
     startBattle();
   }
   /// Kills a zombie and lets its death time run out (a mother then turns into a child).
@@ -150,10 +151,10 @@ TEST_F(UnitSteppingTest, ABurrowerSurfacesInFrontOfTheFirstSoldierAhead) {
 }
 
 TEST_F(UnitSteppingTest, AboutOneKillInThreePaysACoinAndTwoEnergy) {
-  std::srand(11);
+  seedBattleRandom(11);
   int expected = 0;
-  for (int i = 0; i < 60; ++i) expected += std::rand() % 3 == 0;
-  std::srand(11);
+  for (int i = 0; i < 60; ++i) expected += battleRandom() % 3 == 0;
+  seedBattleRandom(11);
   ControlData::varMoneyGame = 0;
   battle->varEnergy = 0;
   ObjectZombie& z = putZombie(0, 0, 20, 0);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/battle_random.h"
 #include "support/monkey_invariants.h"
 #include "support/monkey_player.h"
 #include "support/monkey_session.h"
@@ -36,7 +37,7 @@ struct Outcome {
 };
 
 Outcome play(std::uint32_t seed, long frames) {
-  std::srand(seed);
+  seedBattleRandom(seed);
   MonkeySession game;
   MonkeyPlayer player(seed);
   for (long frame = 1; frame <= frames; ++frame) {

@@ -10,6 +10,7 @@
 #include "battle/scene_play.h"
 #include "harness/headless_battle.h"
 #include "harness/replay_player.h"
+#include "shell/battle_random.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -22,7 +23,7 @@ constexpr eng::Vec2 kReplay{360, 360};
 
 class RecorderTest : public ::testing::Test {
  protected:
-  RecorderTest() { std::srand(1); }
+  RecorderTest() { seedBattleRandom(1); }
 
   static std::vector<StoreValue> profile() {
     return {{"h", ValueType::Int, 0, 0},  {"b", ValueType::Int, 3, 0},
