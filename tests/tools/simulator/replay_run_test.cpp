@@ -31,7 +31,7 @@ TEST(ReplayRun, ARecordedSimulatedBattleReplaysToTheSameTraceAndResult) {
   std::ostringstream simulated;
   sim::BattleResult first;
   {
-    // The same seed the simulator seeds the battle with, so recording changes nothing of the battle.
+    // The simulator's own seed for the battle, so recording changes nothing of it.
     replay::Recorder recorder({path, o.setup.seed});
     replay::ObserverScope scope(&recorder);
     ASSERT_TRUE(sim::simulate(o, &simulated, first, error)) << error;
