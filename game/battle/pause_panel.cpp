@@ -98,6 +98,12 @@ void ScenePlay::buttonPause(eng::MenuItem*) {
   dislayPause();
 }
 
+void ScenePlay::pauseWhenLeft() {
+  // Only a running battle: not its set-up, nor a won defence stage's ending or reward panel.
+  if (isLoadGames || isDefenseWin || isShowReward) return;
+  buttonPause(nullptr);
+}
+
 void ScenePlay::buttonContinue(eng::MenuItem*) {
   ControlAudio::runSoundButton();
   hiddenPause();

@@ -111,6 +111,9 @@ class ScenePlay : public eng::Layer {
   void didGetRewardedAds();
   void dislayPause();
   void hiddenPause();
+  /// The player left the game (its window or page) while this battle ran: it comes back with
+  /// the pause panel open, as if pause had been pressed, so no wave is lost on returning.
+  void pauseWhenLeft();
   void loadAuto();
   /// The toast "Not enough money" (and the like) at (640, 300), z 40.
   void showNotEnoughMoney();

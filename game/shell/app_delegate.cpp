@@ -1,6 +1,7 @@
 /// @file app_delegate.cpp Launch, background and foreground of the game.
 #include "shell/app_delegate.h"
 
+#include "battle/scene_play.h"
 #include "eng/director.h"
 #include "eng/engine.h"
 #include "eng/log.h"
@@ -42,6 +43,11 @@ void AppDelegate::applicationDidEnterBackground() {
   }
   engine.director().stopAnimation();
   engine.audio().pauseBackgroundMusic();
+}
+
+void AppDelegate::applicationPlayerLeft() {
+  // No store write of its own: the background steps that follow write what they always do.
+  if (ScenePlay* play = ScenePlay::running()) play->pauseWhenLeft();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

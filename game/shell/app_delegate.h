@@ -15,6 +15,8 @@ class AppDelegate : public eng::Application {
   void initGLContextAttrs() override;
   bool applicationDidFinishLaunching() override;
   void applicationDidEnterBackground() override;
+  /// Leaving the window or page pauses a running battle; the phone's background does not.
+  void applicationPlayerLeft() override;
   void applicationWillEnterForeground() override;
 };
 

@@ -22,12 +22,15 @@ void SdlEventTranslator::touch(Type type, Vec2 pixel, std::vector<PlatformEvent>
   if (type == Type::TouchEnded) pointer_ = Pointer::None;
 }
 
-void SdlEventTranslator::lifecycle(bool background, std::vector<PlatformEvent>& out) {
+void SdlEventTranslator::lifecycle(std::vector<PlatformEvent>& out) {
+  const bool background = away_.away() || systemBackground_;
   if (background == background_) return;
   // A touch held while the window goes away would otherwise never end.
   if (background && pointer_ != Pointer::None) touch(Type::TouchEnded, last_, out);
   background_ = background;
-  out.push_back(PlatformEvent{background ? Type::Background : Type::Foreground, {}, {}});
+  Type type = Type::Foreground;
+  if (background) type = away_.away() ? Type::PlayerLeft : Type::Background;
+  out.push_back(PlatformEvent{type, {}, {}});
 }
 
 void SdlEventTranslator::quit(std::vector<PlatformEvent>& out) {
@@ -41,10 +44,26 @@ void SdlEventTranslator::window(const SDL_WindowEvent& w, const WindowMetrics& m
                                 std::vector<PlatformEvent>& out) {
   switch (w.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-      lifecycle(true, out);
+      away_.setMinimised(true);
+      lifecycle(out);
       break;
     case SDL_WINDOWEVENT_RESTORED:
-      lifecycle(false, out);
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      away_.setMinimised(false);
+      lifecycle(out);
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_SHOWN:
+      away_.setHidden(w.event == SDL_WINDOWEVENT_HIDDEN);
+      lifecycle(out);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      away_.focusGained();
+      lifecycle(out);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      away_.focusLost();
+      lifecycle(out);
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       out.push_back(PlatformEvent{Type::Resized, {}, m.drawable});
@@ -108,7 +127,8 @@ SdlEventTranslator::Command SdlEventTranslator::translate(const SDL_Event& e,
       break;
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERFOREGROUND:
-      lifecycle(e.type == SDL_APP_WILLENTERBACKGROUND, out);
+      systemBackground_ = e.type == SDL_APP_WILLENTERBACKGROUND;
+      lifecycle(out);
       break;
     case SDL_QUIT:
     case SDL_APP_TERMINATING:

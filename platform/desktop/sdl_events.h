@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "common/away_state.h"
 #include "eng/platform.h"
 
 namespace eng::desktop {
@@ -29,12 +30,16 @@ class SdlEventTranslator {
   enum class Pointer { None, Mouse, Finger };
   void touch(PlatformEvent::Type type, Vec2 pixel, std::vector<PlatformEvent>& out);
   void window(const SDL_WindowEvent& w, const WindowMetrics& m, std::vector<PlatformEvent>& out);
-  void lifecycle(bool background, std::vector<PlatformEvent>& out);
+  /// Reports a change of where the program stands: in the foreground, left by the player (the
+  /// window lost the focus, was hidden or minimised), or paused by the system (a phone's app).
+  void lifecycle(std::vector<PlatformEvent>& out);
   void quit(std::vector<PlatformEvent>& out);
 
   Pointer pointer_ = Pointer::None;
   SDL_FingerID finger_ = 0;
   Vec2 last_;
+  platform::AwayState away_;
+  bool systemBackground_ = false;
   bool background_ = false;
   bool quitSent_ = false;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/away_state.h"
 #include "eng/platform.h"
 #include "eng/view.h"
 #include "headless/headless_renderer.h"
@@ -47,8 +48,18 @@ class HeadlessPlatform : public Platform {
   void touchMove(Vec2 design) { queue(PlatformEvent::Type::TouchMoved, design); }
   void touchUp(Vec2 design) { queue(PlatformEvent::Type::TouchEnded, design); }
   void backKey() { queue(PlatformEvent::Type::BackKey); }
+  /// The system pausing and resuming the program (a phone's activity).
   void background() { queue(PlatformEvent::Type::Background); }
   void foreground() { queue(PlatformEvent::Type::Foreground); }
+  /// A desktop window's or browser page's own events, judged as the desktop back end judges
+  /// them (platform::AwayState): the player leaving is reported as PlayerLeft, coming back as
+  /// Foreground.
+  void focusGained() { away(away_.focusGained()); }
+  void focusLost() { away(away_.focusLost()); }
+  void hide() { away(away_.setHidden(true)); }
+  void show() { away(away_.setHidden(false)); }
+  void minimise() { away(away_.setMinimised(true)); }
+  void restore() { away(away_.setMinimised(false)); }
   void quit() { queue(PlatformEvent::Type::Quit); }
 
   std::size_t pendingEvents() const { return queue_.size(); }
@@ -61,6 +72,10 @@ class HeadlessPlatform : public Platform {
     Size size;
   };
   void queue(PlatformEvent::Type type, Vec2 design = {}, Size size = {});
+  void away(bool changed) {
+    if (changed)
+      queue(away_.away() ? PlatformEvent::Type::PlayerLeft : PlatformEvent::Type::Foreground);
+  }
   /// The view the engine running on this platform maps touches with (a default one when no
   /// engine runs here).
   View currentView() const;
@@ -71,6 +86,7 @@ class HeadlessPlatform : public Platform {
   std::vector<Pending> queue_;
   std::uint64_t presented_ = 0;
   std::vector<std::string> openedUrls_;
+  platform::AwayState away_;
 };
 
 }  // namespace eng::headless

@@ -50,8 +50,9 @@ class Engine {
   /// Asks the app for surface attributes, then calls applicationDidFinishLaunching.
   bool launch(Application& app);
   /// One frame: takes the platform's events (touches converted to design units, back key,
-  /// lifecycle: Background runs the app's background steps then flushes the store; Foreground
-  /// runs its foreground steps; Quit ends), runs Director::frame and presents.
+  /// lifecycle: Background runs the app's background steps then flushes the store, PlayerLeft
+  /// tells the app that the player left and then does the same, Foreground runs its foreground
+  /// steps; Quit ends), runs Director::frame and presents.
   void frame();
   /// Program end: the app's background steps, then a store flush. Idempotent.
   void shutdown();

@@ -17,8 +17,9 @@ struct PlatformEvent {
     TouchMoved,
     TouchEnded,
     BackKey,     // the back key was released
-    Background,  // window minimised / activity paused
-    Foreground,  // restored
+    Background,  // the system paused the program (a phone's activity)
+    PlayerLeft,  // the player left the window or page (focus lost, hidden, minimised)
+    Foreground,  // back from either
     Quit,        // the user closed the window
     Resized,     // size: new drawable size in pixels
   };

@@ -2,6 +2,10 @@
 // replay, music, rate, download, exit and the back key.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ostream>
+#include <string>
+
 #include "audio/control_audio.h"
 #include "battle/units/object_buy.h"
 #include "bridge/host_runtime.h"
@@ -159,3 +163,116 @@ TEST_F(PausePanelTest, ExitStoresTheCoinsAndGoesBackThroughTheLoadingScene) {
 }
 
 }  // namespace
+
+// Leaving the window or page (focus lost, hidden, minimised) is the background of the desktop
+// and the browser; a running battle comes back paused.
+class AwayPauseTest : public PausePanelTest {
+ protected:
+  struct Standing {
+    int energy;
+    float charge;
+    int waveSecond;
+    float wave;
+    bool operator==(const Standing&) const = default;
+  };
+  Standing standing() {
+    const ScenePlay& b = play();
+    return {b.varEnergy, b.timeGeneral, b.varWaveSecond, b.timeWave};
+  }
+  eng::headless::HeadlessPlatform& platform() { return runner().platform(); }
+  /// The store without the two values every background writes.
+  std::map<std::string, eng::MemoryStore::Value> storeBesidesBackground() {
+    auto values = store().values();
+    values.erase("d");
+    values.erase("z");
+    return values;
+  }
+};
+
+TEST_F(AwayPauseTest, LeavingARunningBattleBringsItBackPausedAndContinueResumesExactly) {
+  ScenePlay& battle = openBattle(0, 1);
+  platform().focusGained();
+  seconds(3);
+  const Standing left = standing();
+  const auto kept = storeBesidesBackground();
+  const int flushes = store().flushCount();
+  platform().focusLost();
+  runner().step(1);
+  EXPECT_TRUE(battle.layerPause->isVisible());
+  EXPECT_FALSE(runner().director().isAnimating());
+  EXPECT_EQ(store().getIntegerForKey("z", -1), ControlData::varMoneyGame);  // as on the phone
+  EXPECT_EQ(storeBesidesBackground(), kept);
+  EXPECT_EQ(store().flushCount(), flushes + 1);  // the background's own flush, nothing more
+
+  runner().step(40);
+  platform().focusGained();
+  seconds(2);
+  EXPECT_TRUE(runner().director().isAnimating());
+  EXPECT_TRUE(battle.layerPause->isVisible());
+  EXPECT_EQ(standing(), left);
+  press(kClose);
+  EXPECT_FALSE(battle.layerPause->isVisible());
+  seconds(1);
+  EXPECT_GT(battle.timeGeneral, left.charge + 0.9f);
+}
+
+using Platform = eng::headless::HeadlessPlatform;
+struct WayOfLeaving {
+  const char* name;
+  void (Platform::*leave)();
+  void (Platform::*back)();
+  bool focusedFirst;
+  bool paused;
+};
+
+void PrintTo(const WayOfLeaving& w, std::ostream* os) {
+  *os << w.name;
+}
+
+class WaysOfLeaving : public AwayPauseTest, public ::testing::WithParamInterface<WayOfLeaving> {};
+
+TEST_P(WaysOfLeaving, PauseOnlyWhenThePlayerLeftAWindowOrPage) {
+  const WayOfLeaving& c = GetParam();
+  ScenePlay& battle = quietBattle();
+  if (c.focusedFirst) platform().focusGained();
+  runner().step(1);
+  (platform().*c.leave)();
+  runner().step(1);
+  EXPECT_EQ(battle.layerPause->isVisible(), c.paused);
+  (platform().*c.back)();
+  runner().step(1);
+  EXPECT_TRUE(runner().director().isAnimating());
+  EXPECT_EQ(battle.layerPause->isVisible(), c.paused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AwayPause, WaysOfLeaving,
+    ::testing::Values(
+        WayOfLeaving{"FocusLost", &Platform::focusLost, &Platform::focusGained, true, true},
+        WayOfLeaving{"Hidden", &Platform::hide, &Platform::show, false, true},
+        WayOfLeaving{"Minimised", &Platform::minimise, &Platform::restore, false, true},
+        // A window that never had the focus (no window manager) is played.
+        WayOfLeaving{"FocusNeverHad", &Platform::focusLost, &Platform::focusGained, false, false},
+        // The phone's own background keeps its old behaviour.
+        WayOfLeaving{"PhoneBackground", &Platform::background, &Platform::foreground, true, false}),
+    [](const ::testing::TestParamInfo<WayOfLeaving>& p) { return p.param.name; });
+
+TEST_F(AwayPauseTest, LeavingDuringTheTutorialOrTheEndingOpensNoPanel) {
+  store().setBoolForKey("m6", true);
+  ScenePlay& tutorial = quietBattle();
+  platform().focusGained();
+  platform().focusLost();
+  runner().step(1);
+  platform().focusGained();
+  runner().step(1);
+  EXPECT_FALSE(tutorial.layerPause->isVisible());
+  EXPECT_TRUE(tutorial.isTutorialPlay);
+
+  press(buyButton(0));
+  fellGate();
+  platform().focusLost();
+  runner().step(1);
+  platform().focusGained();
+  runner().step(1);
+  EXPECT_FALSE(play().layerPause->isVisible());
+}
