@@ -7,6 +7,7 @@
 #include "battle/units/object_robot.h"
 #include "battle/units/object_zombie.h"
 #include "eng/actions.h"
+#include "shell/unit_kinds.h"
 
 using battle::at;
 using battle::Cell;
@@ -61,43 +62,41 @@ void ScenePlay::subBloodZombie(int kind, eng::Vec2 cell, int damage) {
     if (value < 0 || (!anyKind && battle::isFlyer(value))) return false;
     return hitZombieAt(c, r, d);
   };
-  switch (kind) {
-    case 0: {
-      const bool air = battle::searchArena(from, 1, arena, offsets, [&](int c, int r) {
-        return battle::isFlyer(at(grid, c, r)) && hitZombieAt(c, r, d);
-      });
-      if (air) return;
-      const bool hit = battle::searchArena(from, 1, arena, offsets,
-                                           [&](int c, int r) { return hitGround(c, r, true); });
-      if (!hit && gateInReach && castleZombie) castleZombie->setBloodCastle(d);
-      return;
-    }
-    case 3:
-      runEffectScreenForBomb();
-      battle::searchArea(from, 1, width, [&](int c, int r) {
-        if (at(grid, c, r) == battle::kGateMarker) {
-          if (castleZombie) castleZombie->setBloodCastle(d);
-          return true;
-        }
-        at(arrFlagDamageZombie, c, r) = true;
-        addTo(arrDamageZombie, c, r, d);
-        return false;
-      });
-      return;
-    case 4:
-      if (isHealRobot) return;  // a pulse that finds one pending is lost
-      isHealRobot = true;
-      posHealRobot = cell;
-      kindHealRobot = 4;
-      varHealRobot = d;
-      return;
-    default: {
-      const bool hit = battle::searchArena(from, 1, arena, offsets,
-                                           [&](int c, int r) { return hitGround(c, r, false); });
-      if (!hit && gateInReach && castleZombie) castleZombie->setBloodCastle(d);
-      return;
-    }
+  const kinds::SoldierKind& soldier = kinds::soldierKind(kind);
+  if (soldier.has(kinds::kHitsAir)) {
+    const bool air = battle::searchArena(from, 1, arena, offsets, [&](int c, int r) {
+      return battle::isFlyer(at(grid, c, r)) && hitZombieAt(c, r, d);
+    });
+    if (air) return;
+    const bool hit = battle::searchArena(from, 1, arena, offsets,
+                                         [&](int c, int r) { return hitGround(c, r, true); });
+    if (!hit && gateInReach && castleZombie) castleZombie->setBloodCastle(d);
+    return;
   }
+  if (soldier.has(kinds::kBlast)) {
+    runEffectScreenForBomb();
+    battle::searchArea(from, 1, width, [&](int c, int r) {
+      if (at(grid, c, r) == battle::kGateMarker) {
+        if (castleZombie) castleZombie->setBloodCastle(d);
+        return true;
+      }
+      at(arrFlagDamageZombie, c, r) = true;
+      addTo(arrDamageZombie, c, r, d);
+      return false;
+    });
+    return;
+  }
+  if (soldier.has(kinds::kHeals)) {
+    if (isHealRobot) return;  // a pulse that finds one pending is lost
+    isHealRobot = true;
+    posHealRobot = cell;
+    kindHealRobot = kind;
+    varHealRobot = d;
+    return;
+  }
+  const bool hit = battle::searchArena(from, 1, arena, offsets,
+                                       [&](int c, int r) { return hitGround(c, r, false); });
+  if (!hit && gateInReach && castleZombie) castleZombie->setBloodCastle(d);
 }
 
 void ScenePlay::subBloodRobot(int kind, eng::Vec2 cell, int damage) {
@@ -107,47 +106,40 @@ void ScenePlay::subBloodRobot(int kind, eng::Vec2 cell, int damage) {
   auto hitBase = [&] {
     if (castleRobot) castleRobot->setBloodCastle(damage);
   };
-  switch (kind) {
-    case 2:
-    case 13:
-    case 14:
-      runEffectScreenForBomb();
-      [[fallthrough]];
-    case 3:
-    case 5:
-    case 7:
-      battle::searchArea(from, -1, ControlData::arrZombieWidthAttack[k], [&](int c, int r) {
-        if (at(arrMatrixRobot, c, r) == battle::kBaseMarker) {
-          hitBase();
-          return true;
-        }
-        at(arrFlagDamageRobot, c, r) = true;
-        addTo(arrDamageRobot, c, r, damage);
-        return false;
-      });
-      return;
-    case 9:
-      if (isHealZombie) return;
-      isHealZombie = true;
-      kindHealZombie = 9;
-      posHealZombie = cell;
-      varHealZombie = damage;
-      return;
-    default:
-      battle::searchArena(from, -1, ControlData::arrZombieArenaAttack[k],
-                          battle::offsetsOfWidth(ControlData::arrZombieWidthAttack[k]),
-                          [&](int c, int r) {
-                            const int value = at(arrMatrixRobot, c, r);
-                            if (value == battle::kBaseMarker) {
-                              hitBase();
-                              return true;
-                            }
-                            if (value < 0) return false;
-                            if (ObjectRobot* robot = robotAt(c, r)) robot->subDamage(damage);
-                            return true;
-                          });
-      return;
+  const kinds::ZombieKind& zombie = kinds::zombieKind(kind);
+  if (zombie.has(kinds::kAreaAttack)) {
+    if (zombie.has(kinds::kShakes)) runEffectScreenForBomb();
+    battle::searchArea(from, -1, ControlData::arrZombieWidthAttack[k], [&](int c, int r) {
+      if (at(arrMatrixRobot, c, r) == battle::kBaseMarker) {
+        hitBase();
+        return true;
+      }
+      at(arrFlagDamageRobot, c, r) = true;
+      addTo(arrDamageRobot, c, r, damage);
+      return false;
+    });
+    return;
   }
+  if (zombie.has(kinds::kHealer)) {
+    if (isHealZombie) return;
+    isHealZombie = true;
+    kindHealZombie = kind;
+    posHealZombie = cell;
+    varHealZombie = damage;
+    return;
+  }
+  battle::searchArena(from, -1, ControlData::arrZombieArenaAttack[k],
+                      battle::offsetsOfWidth(ControlData::arrZombieWidthAttack[k]),
+                      [&](int c, int r) {
+                        const int value = at(arrMatrixRobot, c, r);
+                        if (value == battle::kBaseMarker) {
+                          hitBase();
+                          return true;
+                        }
+                        if (value < 0) return false;
+                        if (ObjectRobot* robot = robotAt(c, r)) robot->subDamage(damage);
+                        return true;
+                      });
 }
 
 void ScenePlay::runHealRobot() {

@@ -9,6 +9,7 @@
 #include "battle/scene_play.h"
 #include "shell/control_data.h"
 #include "shell/safe_math.h"
+#include "shell/unit_kinds.h"
 
 namespace battle {
 
@@ -86,9 +87,9 @@ bool searchArea(Cell centre, int colStep, int width, Visit&& visit) {
   return searchReach(start, colStep, 2 * w + 1, offsetsOfWidth(w), visit);
 }
 
-/// Zombie base kinds that fly.
+/// Whether a zombie grid value is a zombie that flies.
 inline bool isFlyer(int value) {
-  return value == 5 || value == 12;
+  return kinds::zombieHas(value, kinds::kFlyer);
 }
 
 /// Grid markers: the base's column 0 in the soldier grid, the gate's column 20 in the zombie

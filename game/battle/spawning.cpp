@@ -10,6 +10,7 @@
 #include "battle/units/object_zombie.h"
 #include "eng/actions.h"
 #include "shell/battle_random.h"
+#include "shell/unit_kinds.h"
 
 namespace {
 
@@ -22,16 +23,11 @@ auto firstFree(const Pool& pool) -> typename Pool::value_type {
   return nullptr;
 }
 
-/// The code a boss record goes on with after its one boss was born: 33 gives nothing more,
-/// 21 (the boss-sized child) its base kind 11, every other boss its base kind.
+/// The code a boss record goes on with after its one boss was born: the rising thrower gives
+/// nothing more, every other boss (the boss-sized child too) its base kind.
 int codeAfterBossBirth(int code) {
-  if (code == 33) return 50;
-  if (code == 21) return 11;
-  return code - 20;
-}
-
-bool isBossCode(int code) {
-  return code >= 16 && code != 50 && ObjectZombie::isKnownCode(code);
+  if (code == kinds::kRisingThrowerCode) return kinds::kEmptyCode;
+  return kinds::baseKindOfCode(code);
 }
 
 }  // namespace
@@ -46,11 +42,11 @@ void ScenePlay::updateBornZombie(float dt) {
         const int row = battleRandom() % ROWS;
         --countBornZombie;
         const eng::Vec2 cell = battle::pointOf(COLS - 1, row);
-        // Codes the game does not know start nothing, like the empty code 50.
-        if (ObjectZombie::isKnownCode(kindBornZombie)) {
+        // Codes the game does not know start nothing, like the empty code.
+        if (kinds::isKnownCode(kindBornZombie)) {
           zombie->setZombieBegin(kindBornZombie, screenPointOfCell(cell), cell);
         }
-        if (isBossCode(kindBornZombie)) {
+        if (kinds::isBossCode(kindBornZombie)) {
           // A boss is born once per record start; later cycles of its "L" record start the
           // plain kind. Only the repeating record that started it learns the new code.
           kindBornZombie = codeAfterBossBirth(kindBornZombie);
@@ -101,21 +97,21 @@ void ScenePlay::updateBornRobot(int kind, bool byTouch) {
   if (!castleRobot || castleRobot->varBlood < 1) return;
   ObjectRobot* robot = firstFree(arrRobot);
   if (!robot) return;
-  if (byTouch && (kind < 0 || kind > 5)) return;
+  if (byTouch && (kind < 0 || kind >= kinds::kSoldierKinds)) return;
   const int row = battleRandom() % ROWS;
   const eng::Vec2 cell = battle::pointOf(0, row);
   if (!byTouch) {
-    const int k = battleRandom() % 5;
+    const int k = battleRandom() % kinds::kButtonKinds;
     payForSoldier(k);
     robot->setRobotBegin(k, screenPointOfCell(cell), cell);
     return;
   }
-  if (kind == 5) {
+  if (kinds::soldierHas(kind, kinds::kForCoins)) {
     if (timeGeneral < 60) return;
     ControlData::varMoneyGame = safe::satSub(ControlData::varMoneyGame, varCostGeneral);
     // The General always enters in row 3, whatever row was drawn.
     const eng::Vec2 general = battle::pointOf(0, 3);
-    robot->setRobotBegin(5, screenPointOfCell(general), general);
+    robot->setRobotBegin(kind, screenPointOfCell(general), general);
     varCostGeneral = safe::satAdd(varCostGeneral, 200);
     timeGeneral = 0;
     if (labelCostGeneral) labelCostGeneral->setString(std::to_string(varCostGeneral));

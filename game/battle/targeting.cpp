@@ -3,6 +3,7 @@
 /// Soldiers look towards the gate (higher columns), zombies towards the base.
 #include "battle/field_grid.h"
 #include "battle/scene_play.h"
+#include "shell/unit_kinds.h"
 
 using battle::at;
 using battle::Cell;
@@ -45,7 +46,7 @@ bool ScenePlay::isRobotAttackZombie(int kind, eng::Vec2 cell) {
   const Cell from = battle::cellOf(cell);
   const int arena = ControlData::arrRobotArenaAttack[k];
   const auto& grid = arrMatrixZombie;
-  if (kind == 0) {
+  if (kinds::soldierHas(kind, kinds::kHitsAir)) {
     // The Gunner picks a flyer anywhere in its reach before anything nearer on the ground.
     const bool air = battle::searchArena(
         from, 1, arena, 11, [&](int c, int r) { return battle::isFlyer(at(grid, c, r)); });
@@ -57,7 +58,9 @@ bool ScenePlay::isRobotAttackZombie(int kind, eng::Vec2 cell) {
                                [&](int c, int r) { return at(grid, c, r) >= 0; });
   }
   // The Tanker decides over every row offset; the others within their width.
-  const int offsets = kind == 2 ? 11 : battle::offsetsOfWidth(ControlData::arrRobotWidthAttack[k]);
+  const int offsets = kinds::soldierHas(kind, kinds::kAllRows)
+                          ? 11
+                          : battle::offsetsOfWidth(ControlData::arrRobotWidthAttack[k]);
   return battle::searchArena(from, 1, arena, offsets,
                              [&](int c, int r) { return isGroundTarget(at(grid, c, r)); });
 }
@@ -74,7 +77,7 @@ bool ScenePlay::isZombieAttackRobot(int kind, eng::Vec2 cell) {
                                          found = {c, r};
                                          return true;
                                        });
-  if (hit && kind == 13) {
+  if (hit && kinds::zombieHas(kind, kinds::kThrower)) {
     posTargetBomb = battle::pointOf(found.col, found.row);
     isTargetBombSet = true;
   }
@@ -99,7 +102,7 @@ eng::Vec2 ScenePlay::returnNextPointRobot(int kind, eng::Vec2 cell) {
   const Cell from = battle::cellOf(cell);
   const Cell front = battle::cellOf(posZombieFirst);
   const int n = from.col + 1;
-  const bool steers = (kind == 1 || kind == 3) && from.col < front.col;
+  const bool steers = kinds::soldierHas(kind, kinds::kSteers) && from.col < front.col;
   return stepTowards(arrMatrixRobot, n, from, steers ? signOf(front.row - from.row) : 0);
 }
 
@@ -109,7 +112,7 @@ eng::Vec2 ScenePlay::returnNextPointZombie(int kind, eng::Vec2 cell) {
   const int n = from.col - 1;
   // The same comparison as for soldiers (not its mirror image): a zombie steers only once it
   // has passed the foremost soldier.
-  const bool steers = kind != 5 && from.col < front.col;
+  const bool steers = !kinds::zombieHas(kind, kinds::kHovering) && from.col < front.col;
   return stepTowards(arrMatrixZombie, n, from, steers ? signOf(front.row - from.row) : 0);
 }
 

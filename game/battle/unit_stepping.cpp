@@ -11,6 +11,7 @@
 #include "battle/units/object_zombie.h"
 #include "eng/actions.h"
 #include "shell/battle_random.h"
+#include "shell/unit_kinds.h"
 
 using battle::at;
 using battle::Cell;
@@ -90,7 +91,7 @@ void ScenePlay::updateZombie(float) {
       resolveZombieHit(kind, cell);
     } else if (zombie->isBornChild) {
       zombie->isBornChild = false;
-      const int code = zombie->isBossChild ? 21 : 11;
+      const int code = zombie->isBossChild ? kinds::kBossChildCode : kinds::kChildCode;
       zombie->isBossChild = false;
       const eng::Vec2 child = firstInField({{cell.x, cell.y + 1}, {cell.x, cell.y - 1}});
       bornZombieChild(code, child);
@@ -102,8 +103,8 @@ void ScenePlay::updateZombie(float) {
     const Cell c = battle::cellOf(cell);
     if (battle::inField(c) && at(arrFlagDamageZombie, c.col, c.row)) {
       isResetDamageRobot = true;
-      // Flyers of kind 5 take no bombs and no healing.
-      if (kind != 5) {
+      // Hovering flyers take no bombs and no healing.
+      if (!kinds::zombieHas(kind, kinds::kHovering)) {
         zombie->subDamage(safe::satTrunc(static_cast<double>(
             static_cast<float>(at(arrDamageZombie, c.col, c.row)) * varDamagePercent)));
       }
@@ -133,7 +134,7 @@ void ScenePlay::updateZombie(float) {
 void ScenePlay::resolveZombieHit(int kind, eng::Vec2 cell) {
   if (kind < 0 || kind >= ControlData::NUM_ZOMBIE) return;
   const int damage = ControlData::arrZombieDamage[static_cast<std::size_t>(kind)];
-  if (kind == 13) {
+  if (kinds::zombieHas(kind, kinds::kThrower)) {
     // Until a thrower of this battle has found a target, its bomb (a death bomb) falls on its
     // own cell rather than on a target never chosen.
     const eng::Vec2 target = isTargetBombSet ? posTargetBomb : cell;
@@ -142,13 +143,13 @@ void ScenePlay::resolveZombieHit(int kind, eng::Vec2 cell) {
     addChild(bomb, (9 - battle::cellOf(target).row) * 2);
     bomb->runAction(
         eng::Sequence::create({eng::DelayTime::create(1.5f), eng::RemoveSelf::create()}));
-    subBloodRobot(13, target, damage);
+    subBloodRobot(kind, target, damage);
     return;
   }
-  if (kind == 14) {
+  if (kinds::zombieHas(kind, kinds::kHeavy)) {
     // The heavy's blow lands two cells behind it.
     const eng::Vec2 centre = firstInField({{cell.x + 2, cell.y}, {cell.x + 1, cell.y}, cell});
-    subBloodRobot(14, centre, damage);
+    subBloodRobot(kind, centre, damage);
     return;
   }
   subBloodRobot(kind, cell, damage);

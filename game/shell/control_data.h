@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "shell/unit_kinds.h"
+
 namespace eng {
 class SkeletonRenderer;
 }
@@ -17,28 +19,41 @@ class ControlData {
  public:
   ControlData() = delete;
 
-  static constexpr int NUM_ZOMBIE = 15;
-  static constexpr int NUM_ROBOT = 6;
+  static constexpr int NUM_ZOMBIE = kinds::kZombieKinds;
+  static constexpr int NUM_ROBOT = kinds::kSoldierKinds;
   static constexpr int NUM_ITEM = 10;
   static constexpr int NUM_SPINE_RECORD = 24;
 
   // --- zombie statistics, by zombie kind 0..14 -----------------------------------------------
-  static const std::array<float, NUM_ZOMBIE> arrZombieTimeAttack;
-  static const std::array<float, NUM_ZOMBIE> arrZombieTimeDead;
-  static const std::array<float, NUM_ZOMBIE> arrZombieTimeMove;
-  static const std::array<int, NUM_ZOMBIE> arrZombieWidthAttack;
-  static const std::array<int, NUM_ZOMBIE> arrZombieArenaAttack;
-  static const std::array<int, NUM_ZOMBIE> arrZombieDamage;
-  static const std::array<int, NUM_ZOMBIE> arrZombieBlood;
+  // What each kind does beyond these numbers is its row in shell/unit_kinds.h. Written here (not
+  // in a source file) so the generators read the same values without the game's library.
+  // clang-format off
+  static constexpr std::array<float, NUM_ZOMBIE> arrZombieTimeAttack{
+      0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 4.0f, 0.5f, 0.5f, 0.5f, 1.32f, 1.32f};
+  static constexpr std::array<float, NUM_ZOMBIE> arrZombieTimeDead{
+      1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.5f, 1.3f, 1.5f};
+  static constexpr std::array<float, NUM_ZOMBIE> arrZombieTimeMove{
+      1.0f, 1.0f, 1.2f, 1.4f, 1.6f, 1.4f, 1.4f, 1.4f, 1.6f, 1.6f, 1.0f, 0.8f, 1.0f, 2.4f, 2.4f};
+  static constexpr std::array<int, NUM_ZOMBIE> arrZombieWidthAttack{
+      2, 2, 2, 2, 3, 2, 3, 2, 3, 5, 2, 2, 2, 1, 4};
+  static constexpr std::array<int, NUM_ZOMBIE> arrZombieArenaAttack{
+      2, 2, 1, 2, 2, 2, 5, 2, 2, 6, 2, 2, 3, 12, 3};
+  static constexpr std::array<int, NUM_ZOMBIE> arrZombieDamage{
+      5, 10, 100, 50, 10, 80, 80, 100, 20, 60, 60, 40, 40, 500, 550};
+  static constexpr std::array<int, NUM_ZOMBIE> arrZombieBlood{
+      150, 10000, 30, 450, 900, 100, 600, 900, 1500, 900, 2000, 1500, 3000, 8000, 8000};
 
   // --- soldier statistics, by soldier kind 0..5 ----------------------------------------------
-  static const std::array<int, NUM_ROBOT> arrRobotWidthAttack;
-  static const std::array<int, NUM_ROBOT> arrRobotArenaAttack;
-  static const std::array<float, NUM_ROBOT> arrRobotTimeAttack;
-  static const std::array<float, NUM_ROBOT> arrRobotTimeMove;
+  static constexpr std::array<int, NUM_ROBOT> arrRobotWidthAttack{5, 3, 4, 3, 3, 3};
+  static constexpr std::array<int, NUM_ROBOT> arrRobotArenaAttack{5, 2, 4, 1, 6, 4};
+  static constexpr std::array<float, NUM_ROBOT> arrRobotTimeAttack{
+      0.3f, 0.3f, 0.3f, 0.4f, 4.0f, 0.6f};
+  static constexpr std::array<float, NUM_ROBOT> arrRobotTimeMove{
+      1.0f, 0.6f, 1.6f, 1.0f, 1.2f, 2.0f};
 
   /// Row offsets searched from a unit's row, in this order; WidthAttack w uses the first 2w+1.
-  static const std::array<int, 11> arrAttackY;
+  static constexpr std::array<int, 11> arrAttackY{0, -1, 1, -2, 2, -3, 3, 4, -4, -5, 5};
+  // clang-format on
 
   // --- battle grid (21 columns from the castle side, 6 rows from the bottom) -----------------
   static constexpr int M_X_START = 30;

@@ -5,13 +5,12 @@
 #include <charconv>
 
 #include "battle/level_file.h"
-#include "battle/units/object_zombie.h"
 #include "levelcheck/level_tokens.h"
+#include "shell/unit_kinds.h"
 
 namespace levelcheck {
 namespace {
 
-constexpr int kEmptyCode = 50;
 constexpr int kDefenceWinRecords = 10;
 
 /// Whether atoi reads the token as it is written (an optional '-' and digits, in range).
@@ -93,7 +92,7 @@ class Checker {
               " is dropped: a list holds at most " + std::to_string(WAVE_RECORDS_MAX));
       return;
     }
-    if (kind != kEmptyCode && !ObjectZombie::isKnownCode(kind)) {
+    if (kind != kinds::kEmptyCode && !kinds::isKnownCode(kind)) {
       add(line, Fault::UnknownKind, "unknown kind code " + std::to_string(kind));
     }
     if (&list == &loop_ && defence_) {

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int kBomber = 3;
-constexpr int kHealer = 4;
-
 constexpr std::size_t at(int kind) {
   return static_cast<std::size_t>(std::clamp(kind, 0, ControlData::NUM_ROBOT - 1));
 }
@@ -35,7 +32,7 @@ void ObjectRobot::setRobotBegin(int kind, eng::Vec2 screen, eng::Vec2 cell) {
   if (kind < 0 || kind >= ControlData::NUM_ROBOT) return;  // no such soldier: the slot stays
   posMatrix = cell;
   kindRobot = kind;
-  varStatus = 3;
+  varStatus = kinds::kReady;
   isAttackHit = false;
   isReorder = false;
   isOnMatrix = true;
@@ -61,24 +58,24 @@ void ObjectRobot::playAnimation(int index, bool loop) {
 void ObjectRobot::updateSchedule(float dt) {
   timeStatus += dt;
   switch (varStatus) {
-    case 0:
+    case kinds::kAttacking:
       if (timeStatus > timeAttack) {
         timeStatus -= timeAttack;
-        if (kindRobot == kBomber) {
+        if (kinds::soldierHas(kindRobot, kinds::kBlast)) {
           // The bomber's blast is its end.
           isOnMatrix = false;
-          varStatus = 2;
+          varStatus = kinds::kDying;
           isAttackHit = true;
         } else {
           // The healer's pulse lands on its own timed action.
-          if (kindRobot != kHealer) isAttackHit = true;
-          varStatus = 3;
+          if (!kinds::soldierKind(kindRobot).hitsLater()) isAttackHit = true;
+          varStatus = kinds::kReady;
         }
       }
       break;
-    case 1:
+    case kinds::kMoving:
       if (timeStatus > timeMove) {
-        varStatus = 3;
+        varStatus = kinds::kReady;
         timeStatus -= timeMove;
         if (isReorder) {
           isReorder = false;
@@ -86,9 +83,9 @@ void ObjectRobot::updateSchedule(float dt) {
         }
       }
       break;
-    case 2:
+    case kinds::kDying:
       if (timeStatus > 3.0) {
-        varStatus = 4;
+        varStatus = kinds::kGone;
         timeStatus -= 3.0;
       }
       break;
@@ -101,7 +98,7 @@ void ObjectRobot::updateSchedule(float dt) {
 void ObjectRobot::setDirector(eng::Vec2 cell, eng::Vec2 screen) {
   timeStatus = 0;
   posMatrix = cell;
-  varStatus = 1;
+  varStatus = kinds::kMoving;
   const int z = units::depthOfRobot(cell.y);
   if (z != varZOrder) {
     varZOrder = z;
@@ -113,20 +110,21 @@ void ObjectRobot::setDirector(eng::Vec2 cell, eng::Vec2 screen) {
 
 void ObjectRobot::setRobotAttack() {
   ControlAudio::runSoundSoldier(kindRobot);
-  varStatus = 0;
+  varStatus = kinds::kAttacking;
   timeStatus = 0;
-  if (kindRobot == kHealer) units::callAfter(*this, 3.03f, [this] { setDoctorAttack(); });
-  if (varAnimation != 1) playAnimation(1, kindRobot != kBomber);
+  const kinds::SoldierKind& kind = kinds::soldierKind(kindRobot);
+  if (kind.hitsLater()) units::callAfter(*this, kind.hitDelay, [this] { setDoctorAttack(); });
+  if (varAnimation != 1) playAnimation(1, !kind.has(kinds::kBlast));
 }
 
 void ObjectRobot::setRobotAttackAir() {
-  varStatus = 0;
+  varStatus = kinds::kAttacking;
   timeStatus = 0;
   if (varAnimation != 3) playAnimation(3, true);
 }
 
 void ObjectRobot::setDoctorAttack() {
-  if (varStatus == 0) isAttackHit = true;
+  if (varStatus == kinds::kAttacking) isAttackHit = true;
 }
 
 void ObjectRobot::subDamage(int amount) {
@@ -138,7 +136,7 @@ void ObjectRobot::subDamage(int amount) {
     }
     return;
   }
-  if (kindRobot == kBomber) {
+  if (kinds::soldierHas(kindRobot, kinds::kBlast)) {
     // Any hit sets the bomber off; it blasts when its attack time is over.
     varBlood = 0;
     setRobotAttack();
@@ -150,7 +148,7 @@ void ObjectRobot::subDamage(int amount) {
     return;
   }
   isOnMatrix = false;
-  varStatus = 2;
+  varStatus = kinds::kDying;
   timeStatus = 0;
   playAnimation(2, false);
 }

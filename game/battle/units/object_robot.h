@@ -5,6 +5,7 @@
 #include "eng/action.h"
 #include "eng/skeleton/skeleton_animation.h"
 #include "eng/sprite.h"
+#include "shell/unit_kinds.h"
 
 class ObjectRobot : public eng::Sprite {
  public:
@@ -21,13 +22,13 @@ class ObjectRobot : public eng::Sprite {
   void subDamage(int amount);
   void setBloodZombie();
   void setAnimationAddBlood();
-  bool isExits() const { return varStatus != 4; }
-  bool isUpdateNext() const { return varStatus == 3; }
+  bool isExits() const { return varStatus != kinds::kGone; }
+  bool isUpdateNext() const { return varStatus == kinds::kReady; }
 
   eng::Node* nodeParent = nullptr;
   eng::Vec2 posMatrix{0, 0};
   int kindRobot = 0;
-  int varStatus = 4;
+  int varStatus = kinds::kGone;
   float timeStatus = 0;
   float timeAttack = 0, timeMove = 1.0f;
   int varBlood = 0, varBloodMax = 0;

@@ -28,8 +28,8 @@ ObjectZombie::~ObjectZombie() {
 }
 
 void ObjectZombie::setZombieBegin(int code, eng::Vec2 screen, eng::Vec2 cell) {
-  // Code 50 (and any code the game does not know) leaves the slot as it was.
-  if (!isKnownCode(code)) return;
+  // The empty code (and any code the game does not know) leaves the slot as it was.
+  if (!kinds::isKnownCode(code)) return;
   isAttackHit = false;
   isAppear = false;
   isReorder = false;
@@ -37,14 +37,14 @@ void ObjectZombie::setZombieBegin(int code, eng::Vec2 screen, eng::Vec2 cell) {
   // Only the bosses that own the flag set it, and only their own transformations (the child
   // of a boss mother, the bomb thrower risen again) keep it; anything else started in a slot
   // must not inherit it from the slot's last occupant.
-  if (code == 30 || code == 33) {
+  if (code == kinds::kBossMotherCode || code == kinds::kRisingThrowerCode) {
     isBossChild = true;
-  } else if (code != 21 && code != 34) {
+  } else if (code != kinds::kBossChildCode && code != kinds::kLastBossCode) {
     isBossChild = false;
   }
 
-  kindZombie = baseKindOfCode(code);
-  if (isBossCode(code)) {
+  kindZombie = kinds::baseKindOfCode(code);
+  if (kinds::isBossCode(code)) {
     cell.y = 3;
     screen = {ControlData::M_X_START + cell.x * ControlData::ITEM_WIDTH + 30,
               static_cast<float>(ControlData::M_Y_START + 3 * ControlData::ITEM_HIGHT)};
@@ -58,7 +58,7 @@ void ObjectZombie::setZombieBegin(int code, eng::Vec2 screen, eng::Vec2 cell) {
   varBlood = varBloodMax = ControlData::arrZombieBlood[at(kindZombie)];
 
   buildSkeleton(code, screen);
-  if (isBossCode(code)) {
+  if (kinds::isBossCode(code)) {
     startBoss(code);
   } else if (skeletonZombie) {
     skeletonZombie->setScale(1.0f);
@@ -66,11 +66,11 @@ void ObjectZombie::setZombieBegin(int code, eng::Vec2 screen, eng::Vec2 cell) {
 }
 
 void ObjectZombie::buildSkeleton(int code, eng::Vec2 screen) {
-  const bool surfacing = kindZombie == 11;
-  varStatus = surfacing ? 6 : 3;
+  const bool surfacing = kinds::zombieHas(kindZombie, kinds::kSurfacer);
+  varStatus = surfacing ? kinds::kSurfacing : kinds::kReady;
   varAnimation = surfacing ? 4 : 0;
   std::shared_ptr<eng::SkeletonAnimation> body;
-  if (code == 32) {
+  if (code == kinds::kOwnBodyCode) {
     body = units::skeletonFromFiles(
         "spine/zombie_14.json", "spine/zombie_14.atlas",
         ControlData::arrZombieAnimation[at(kindZombie) * 5 + at(varAnimation)], true);
@@ -92,25 +92,25 @@ void ObjectZombie::playAnimation(int index, bool loop) {
 void ObjectZombie::updateSchedule(float dt) {
   timeStatus += dt;
   switch (varStatus) {
-    case 0:
+    case kinds::kAttacking:
       if (timeStatus > timeAttack) {
         timeStatus -= timeAttack;
-        if (kindZombie == 2) {
+        if (kinds::zombieHas(kindZombie, kinds::kBomber)) {
           // The bomber's attack is its own end.
           isOnMatrix = false;
           isAttackHit = true;
           isDeadReward = true;
-          varStatus = 2;
+          varStatus = kinds::kDying;
         } else {
           // The healer, the bomb thrower and the heavy land their hit on a timed action.
-          if (kindZombie != 9 && kindZombie != 13 && kindZombie != 14) isAttackHit = true;
-          varStatus = 3;
+          if (!kinds::zombieKind(kindZombie).hitsLater()) isAttackHit = true;
+          varStatus = kinds::kReady;
         }
       }
       break;
-    case 1:
+    case kinds::kMoving:
       if (timeStatus > timeMove) {
-        varStatus = 3;
+        varStatus = kinds::kReady;
         timeStatus -= timeMove;
         if (isReorder) {
           isReorder = false;
@@ -118,29 +118,30 @@ void ObjectZombie::updateSchedule(float dt) {
         }
       }
       break;
-    case 2:
+    case kinds::kDying:
       if (timeStatus > timeDead) {
-        if (kindZombie == 10) {
+        if (kinds::zombieHas(kindZombie, kinds::kMother)) {
           isBornChild = true;
-          setZombieBegin(isBossChild ? 21 : 11, ScenePlay::screenPointOfCell(posMatrix), posMatrix);
-        } else if (kindZombie == 13 && isBossChild) {
+          setZombieBegin(isBossChild ? kinds::kBossChildCode : kinds::kChildCode,
+                         ScenePlay::screenPointOfCell(posMatrix), posMatrix);
+        } else if (kinds::zombieHas(kindZombie, kinds::kThrower) && isBossChild) {
           isAttackHit = true;
-          setZombieBegin(34, skeletonZombie ? skeletonZombie->getPosition() : eng::Vec2{},
-                         posMatrix);
+          setZombieBegin(kinds::kLastBossCode,
+                         skeletonZombie ? skeletonZombie->getPosition() : eng::Vec2{}, posMatrix);
         } else {
-          varStatus = 4;
+          varStatus = kinds::kGone;
         }
       }
       break;
-    case 7:
+    case kinds::kBurrowing:
       if (timeStatus > 0.4) {
         isAppear = true;
         timeStatus -= 0.4;
       }
       break;
-    case 6:
+    case kinds::kSurfacing:
       if (timeStatus > 0.4) {
-        varStatus = 3;
+        varStatus = kinds::kReady;
         timeStatus -= 0.4;
       }
       break;
@@ -153,7 +154,7 @@ void ObjectZombie::updateSchedule(float dt) {
 void ObjectZombie::setDirector(eng::Vec2 cell, eng::Vec2 screen) {
   if (varBlood <= 0) return;
   posMatrix = cell;
-  varStatus = 1;
+  varStatus = kinds::kMoving;
   timeStatus = 0;
   const int z = units::depthOfZombie(cell.y);
   if (z != varZOrder) {
@@ -166,30 +167,29 @@ void ObjectZombie::setDirector(eng::Vec2 cell, eng::Vec2 screen) {
 
 void ObjectZombie::setZombieAttack() {
   if (varBlood < 1) return;
-  if (kindZombie == 2) {
+  const kinds::ZombieKind& kind = kinds::zombieKind(kindZombie);
+  if (kind.has(kinds::kBomber)) {
     varBlood = 0;
-  } else if (kindZombie == 9) {
-    units::callAfter(*this, 2.7f, [this] { setDoctorAttack(); });
-  } else if (kindZombie == 13 || kindZombie == 14) {
-    units::callAfter(*this, 0.6f, [this] { setDoctorAttack(); });
+  } else if (kind.hitsLater()) {
+    units::callAfter(*this, kind.hitDelay, [this] { setDoctorAttack(); });
   }
   ControlAudio::runSoundZombieAttach(kindZombie);
-  varStatus = 0;
+  varStatus = kinds::kAttacking;
   timeStatus = 0;
   if (varAnimation == 1) {
-    if (kindZombie == 13) playAnimation(1, true);
+    if (kind.has(kinds::kThrower)) playAnimation(1, true);
   } else {
-    playAnimation(1, kindZombie != 2);
+    playAnimation(1, !kind.has(kinds::kBomber));
   }
 }
 
 void ObjectZombie::setDoctorAttack() {
-  if (varStatus == 0) isAttackHit = true;
+  if (varStatus == kinds::kAttacking) isAttackHit = true;
 }
 
 void ObjectZombie::setZombieAppear(eng::Vec2 cell, eng::Vec2 screen) {
   posMatrix = cell;
-  varStatus = 6;
+  varStatus = kinds::kSurfacing;
   timeStatus = 0;
   playAnimation(4, false);
   if (!skeletonZombie) return;

@@ -1,5 +1,5 @@
 /// @file object_zombie.h One zombie of the battle's pool of 30. Started by setZombieBegin with a
-/// kind code (0..14 ordinary, 20 and 22..34 bosses, 21 the boss-sized child, 50 nothing), run by
+/// kind code (shell/unit_kinds.h: ordinary kinds, bosses, the boss-sized child, nothing), run by
 /// its own timer updateSchedule, ordered by the scene, and reporting what happened through
 /// event flags the scene polls (it never calls back into the scene).
 #pragma once
@@ -7,6 +7,7 @@
 #include "battle/units/unit_effects.h"
 #include "eng/skeleton/skeleton_animation.h"
 #include "eng/sprite.h"
+#include "shell/unit_kinds.h"
 
 class ObjectZombie : public eng::Sprite {
  public:
@@ -23,22 +24,13 @@ class ObjectZombie : public eng::Sprite {
   bool subDamage(int amount);
   void setBloodZombie();
   void setAnimationAddBlood();
-  bool isExits() const { return varStatus != 4; }
-  bool isUpdateNext() const { return varStatus == 3; }
-
-  /// Whether the code starts a zombie (codes the game does not know start nothing, like 50).
-  static bool isKnownCode(int code);
-  /// Base kind of a known code (0..14), or -1.
-  static int baseKindOfCode(int code);
-  /// Known codes from 16 up: the bosses and the boss-sized child. They stand in row 3.
-  static bool isBossCode(int code) { return code >= 16 && isKnownCode(code); }
-  /// Hit points a boss code starts with when it does not keep a multiple of its base kind's.
-  static int bossBloodOfCode(int code);
+  bool isExits() const { return varStatus != kinds::kGone; }
+  bool isUpdateNext() const { return varStatus == kinds::kReady; }
 
   eng::Node* nodeParent = nullptr;
   eng::Vec2 posMatrix{0, 0};
   int kindZombie = 0;
-  int varStatus = 4;
+  int varStatus = kinds::kGone;
   float timeStatus = 0;
   float timeAttack = 0, timeDead = 0, timeMove = 1.0f, timeAppear = 0.4f;
   int varBlood = 0, varBloodMax = 0;

@@ -22,25 +22,26 @@ const std::string& splashFrame(int frame) {
 
 bool ObjectZombie::subDamage(int amount) {
   if (varBlood < 1) return false;
+  const kinds::ZombieKind& kind = kinds::zombieKind(kindZombie);
   if (amount < 0) {
-    // Healing: no upper limit, but only for the wounded, and never for the flyer.
-    if (varBlood < varBloodMax && kindZombie != 5) {
+    // Healing: no upper limit, but only for the wounded, and never for the hovering flyer.
+    if (varBlood < varBloodMax && !kind.has(kinds::kHovering)) {
       varBlood = safe::satSub(varBlood, amount);
       setAnimationAddBlood();
     }
     return true;
   }
-  if (kindZombie == 2) {
+  if (kind.has(kinds::kBomber)) {
     setZombieAttack();  // any hit sets the bomber off
     return true;
   }
-  if (kindZombie == 12 && varAnimation == 0) return false;  // out of reach while flying on
-  if (kindZombie == 1) {
+  if (kind.has(kinds::kFliesOn) && varAnimation == 0) return false;  // out of reach while flying on
+  if (kind.has(kinds::kBurrower)) {
     if (varAnimation == 3 || varAnimation == 4) return false;  // under ground
-    if (varBlood == 10000) {
-      // Its first hit sends it under ground with what is left of 200.
-      varBlood = 200;
-      varStatus = 7;
+    if (varBlood == kinds::kBurrowerShield) {
+      // Its first hit sends it under ground with what is left of its life.
+      varBlood = kinds::kBurrowerLife;
+      varStatus = kinds::kBurrowing;
       timeStatus = 0;
       playAnimation(3, false);
     }
@@ -55,8 +56,8 @@ bool ObjectZombie::subDamage(int amount) {
 }
 
 void ObjectZombie::startDying() {
-  if (kindZombie == 13 || kindZombie == 14) {
-    if (kindZombie == 13) {
+  if (kinds::zombieHas(kindZombie, kinds::kBossBase)) {
+    if (kinds::zombieHas(kindZombie, kinds::kThrower)) {
       isAttackHit = true;  // its last bomb
       ControlAudio::runSoundBossMother2();
     } else {
@@ -65,7 +66,7 @@ void ObjectZombie::startDying() {
     units::bounceLayer(nodeParent);
   }
   isOnMatrix = false;
-  varStatus = 2;
+  varStatus = kinds::kDying;
   isDeadReward = true;
   timeStatus = 0;
   playAnimation(2, false);
@@ -86,7 +87,7 @@ void ObjectZombie::setBloodZombie() {
   }
   if (!splash) return;
   splash->setTag(0);
-  const bool flyer = kindZombie == 5 || kindZombie == 12;
+  const bool flyer = kinds::zombieHas(kindZombie, kinds::kFlyer);
   splash->setPosition(bodyPosition() + eng::Vec2{-10, flyer ? 170.0f : 40.0f});
   spriteBlood = splash;
 }

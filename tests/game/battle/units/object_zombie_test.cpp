@@ -30,8 +30,8 @@ class ZombieTest : public UnitsTest {
 
 TEST_F(ZombieTest, CodesTheGameDoesNotListStartNothing) {
   for (int code : {-1, 15, 16, 19, 35, 49, 50, 51, 1000}) {
-    EXPECT_FALSE(ObjectZombie::isKnownCode(code)) << code;
-    EXPECT_EQ(ObjectZombie::baseKindOfCode(code), -1) << code;
+    EXPECT_FALSE(kinds::isKnownCode(code)) << code;
+    EXPECT_EQ(kinds::baseKindOfCode(code), -1) << code;
     ObjectZombie* z = make();
     const std::size_t children = layer_->getChildrenCount();
     z->setZombieBegin(code, {100, 300}, {20, 2});
@@ -41,7 +41,7 @@ TEST_F(ZombieTest, CodesTheGameDoesNotListStartNothing) {
     EXPECT_EQ(layer_->getChildrenCount(), children) << code;
   }
   const std::pair<int, int> known[] = {{0, 0}, {14, 14}, {20, 0}, {21, 11}, {22, 2}, {34, 14}};
-  for (auto [code, base] : known) EXPECT_EQ(ObjectZombie::baseKindOfCode(code), base) << code;
+  for (auto [code, base] : known) EXPECT_EQ(kinds::baseKindOfCode(code), base) << code;
 }
 
 TEST_F(ZombieTest, OrdinaryStartTakesTheTablesOfItsKind) {
@@ -96,7 +96,7 @@ TEST_F(ZombieTest, EveryBossCodeStartsInRowThreeWithItsOwnStrength) {
     const int banners = countSkeletons("danger");
     ObjectZombie* z = make();
     z->setZombieBegin(c.code, {0, 0}, {20, 1});
-    const int base = ObjectZombie::baseKindOfCode(c.code);
+    const int base = kinds::baseKindOfCode(c.code);
     const auto k = static_cast<std::size_t>(base);
     EXPECT_EQ(z->kindZombie, base);
     EXPECT_EQ(z->posMatrix, (eng::Vec2{20, 3}));
