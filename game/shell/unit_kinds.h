@@ -158,6 +158,11 @@ constexpr int baseKindOfCode(int code) {
   return code - kFirstBossCode;
 }
 
+/// Codes of a flying base kind.
+constexpr bool isFlyerCode(int code) {
+  return zombieHas(baseKindOfCode(code), kFlyer);
+}
+
 /// A boss whose hit points are a multiple of its base kind's, or 0.
 constexpr int bossBloodMultiple(int code) {
   return code == 23 ? 11 : code == 26 ? 12 : 0;

@@ -11,6 +11,7 @@
 #include "battle/level_file.h"
 #include "content/content_files.h"
 #include "levelcheck/level_check.h"
+#include "shell/unit_kinds.h"
 
 namespace content {
 namespace {
@@ -21,15 +22,6 @@ constexpr int kStages = 300;
 constexpr int kDefenceWinRecords = 10;
 // Starting energy below the cheapest soldier leaves the player watching.
 constexpr int kCheapestSoldier = 100;
-
-bool isScriptCode(int code) {
-  // 21, the boss-sized child, is only born from a dying boss mother.
-  return (code >= 0 && code <= 14) || code == 20 || (code >= 22 && code <= 34) || code == 50;
-}
-
-bool isBossCode(int code) {
-  return code == 20 || (code >= 22 && code <= 34);
-}
 
 int recordTokens(const std::string& text) {
   std::istringstream in(text);
@@ -46,7 +38,8 @@ void checkList(const std::string& file, char tag, const std::array<WaveRecord, W
     if (r.second < 1) ADD_FAILURE() << where << "second " << r.second << " never starts";
     if (i > 0 && r.second <= list[static_cast<std::size_t>(i - 1)].second)
       ADD_FAILURE() << where << "second " << r.second << " not after the previous record's";
-    if (!isScriptCode(r.kind)) ADD_FAILURE() << where << "kind code " << r.kind << " not allowed";
+    if (!kinds::isScriptCode(r.kind))
+      ADD_FAILURE() << where << "kind code " << r.kind << " not allowed";
     if (r.count < 1) ADD_FAILURE() << where << "count " << r.count << " births nothing";
   }
 }
@@ -72,10 +65,10 @@ WaveScript checkFile(const std::string& file, bool defence) {
 
 bool hasBoss(const WaveScript& s) {
   for (int i = 0; i < s.countFirst; ++i) {
-    if (isBossCode(s.first[static_cast<std::size_t>(i)].kind)) return true;
+    if (kinds::isScriptBossCode(s.first[static_cast<std::size_t>(i)].kind)) return true;
   }
   for (int i = 0; i < s.countLoop; ++i) {
-    if (isBossCode(s.loop[static_cast<std::size_t>(i)].kind)) return true;
+    if (kinds::isScriptBossCode(s.loop[static_cast<std::size_t>(i)].kind)) return true;
   }
   return false;
 }

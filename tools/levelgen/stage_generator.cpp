@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "shell/unit_kinds.h"
 #include "wave_rules.h"
 #include "zombie_codes.h"
 
@@ -111,7 +112,7 @@ int kindFor(int stage, int index, double hitPoints, const std::vector<int>& rost
   std::vector<int> weight;
   int total = 0;
   for (std::size_t k = 0; k < fit.size(); ++k) {
-    const bool flyer = isFlyerCode(fit[k]);
+    const bool flyer = kinds::isFlyerCode(fit[k]);
     weight.push_back(flyer ? (afterFlyers && fit.size() > 1 ? 0 : 1) : static_cast<int>(k + 1));
     total += weight.back();
   }
@@ -143,7 +144,7 @@ WaveScript generateStage(int stage) {
   for (int i = 0; i < records; ++i) {
     // Waves swell through the stage: the last carries about twice the first.
     const double hitPoints = budget * (0.65 + 0.7 * i / (records - 1));
-    const bool afterFlyers = !s.first.empty() && isFlyerCode(s.first.back().kind);
+    const bool afterFlyers = !s.first.empty() && kinds::isFlyerCode(s.first.back().kind);
     int kind = kindFor(stage, i, hitPoints, roster, afterFlyers, pick);
     int count = std::clamp(
         static_cast<int>(std::lround(hitPoints / effectiveHitPoints(kind, false))), 1, kMaxCount);
@@ -157,7 +158,7 @@ WaveScript generateStage(int stage) {
     s.first.push_back({second, kind, count});
     second += std::max(4, birthSeconds(count) + pause);
   }
-  s.first.push_back({second, kEmptyCode, 1});
+  s.first.push_back({second, kinds::kEmptyCode, 1});
   return s;
 }
 

@@ -1,6 +1,7 @@
 /// @file wave_rules.cpp
 #include "wave_rules.h"
 
+#include "shell/unit_kinds.h"
 #include "zombie_codes.h"
 
 namespace levelgen {
@@ -27,11 +28,11 @@ void checkList(const std::vector<WaveRecord>& list, char tag, TicksToNext ticksT
     if (i > 0 && r.second <= list[i - 1].second) {
       out.push_back(where(tag, i) + "second not after the previous record's");
     }
-    if (!isScriptCode(r.kind))
+    if (!kinds::isScriptCode(r.kind))
       out.push_back(where(tag, i) + "kind code " + std::to_string(r.kind) + " not allowed");
     if (r.count < 1) out.push_back(where(tag, i) + "count below 1");
     const int ticks = ticksToNext(i);
-    if (ticks > 0 && r.kind != kEmptyCode && ticks < birthSeconds(r.count)) {
+    if (ticks > 0 && r.kind != kinds::kEmptyCode && ticks < birthSeconds(r.count)) {
       out.push_back(where(tag, i) + "next record starts before all " + std::to_string(r.count) +
                     " are born");
     }

@@ -1,73 +1,53 @@
 /// @file zombie_codes.cpp
 #include "zombie_codes.h"
 
+#include <cstddef>
+
+#include "shell/control_data.h"
+#include "shell/unit_kinds.h"
+
 namespace levelgen {
 namespace {
 
-// Base kinds 0..14. The burrower's 10000 only shields it until its first hit drops it to 200;
-// a mother leaves two children of 1500.
-constexpr int kBaseHitPoints[15] = {150,  250, 30,   450,  900,  100,  600, 900,
-                                    1500, 900, 5000, 1500, 3000, 8000, 8000};
+/// The burrower's first hit, which sends it under ground, is counted on top of the life it has
+/// left (an ordinary soldier's hit).
+constexpr int kBurrowerFirstHit = 50;
+
+int blood(int kind) {
+  return ControlData::arrZombieBlood[static_cast<std::size_t>(kind)];
+}
+
+int baseHitPoints(int kind) {
+  if (kinds::zombieHas(kind, kinds::kBurrower)) return kinds::kBurrowerLife + kBurrowerFirstHit;
+  if (kinds::zombieHas(kind, kinds::kMother)) return blood(kind) + 2 * blood(kinds::kChildCode);
+  return blood(kind);
+}
 
 int bossHitPoints(int code) {
-  switch (code) {
-    case 22:
-      return 30;  // a bomber: any hit sets off its blast
-    case 23:
-      return 450 * 11;
-    case 26:
-      return 600 * 12;
-    case 27:
-    case 28:
-      return 14000;
-    case 29:
-      return 25000;
-    case 30:
-      return 26000 + 2 * 15000;  // leaves two boss-sized children
-    case 32:
-      return 40000;
-    case 33:
-      return 200000 + 200000;  // rises again as the heavy boss
-    case 34:
-      return 200000;
-    default:
-      return 50000;
-  }
+  const int base = kinds::baseKindOfCode(code);
+  // Any hit sets a bomber off, boss or not.
+  if (kinds::zombieHas(base, kinds::kBomber)) return blood(base);
+  if (const int multiple = kinds::bossBloodMultiple(code)) return blood(base) * multiple;
+  int hp = kinds::bossBloodOfCode(code);
+  // The boss mother leaves two boss-sized children; the rising thrower rises as the heavy boss.
+  if (code == kinds::kBossMotherCode) hp += 2 * kinds::bossBloodOfCode(kinds::kBossChildCode);
+  if (code == kinds::kRisingThrowerCode) hp += kinds::bossBloodOfCode(kinds::kLastBossCode);
+  return hp;
 }
 
 }  // namespace
 
-bool isScriptCode(int code) {
-  return (code >= 0 && code <= 14) || code == 20 || (code >= 22 && code <= 34) ||
-         code == kEmptyCode;
-}
-
-bool isBossCode(int code) {
-  return code == 20 || (code >= 22 && code <= 34);
-}
-
-bool isFlyerCode(int code) {
-  const int base = baseKindOf(code);
-  return base == 5 || base == 12;
-}
-
-int baseKindOf(int code) {
-  if (code >= 0 && code <= 14) return code;
-  if (code == kBossChildCode) return 11;
-  if (code >= 20 && code <= 34) return code - 20;
-  return -1;
-}
-
 int effectiveHitPoints(int code, bool bornAsBoss) {
-  if (bornAsBoss && isBossCode(code)) return bossHitPoints(code);
-  const int base = baseKindOf(code);
-  return base < 0 ? 0 : kBaseHitPoints[base];
+  if (bornAsBoss && kinds::isScriptBossCode(code)) return bossHitPoints(code);
+  const int base = kinds::baseKindOfCode(code);
+  return base < 0 ? 0 : baseHitPoints(base);
 }
 
 long recordHitPoints(int code, int count) {
   if (count <= 0) return 0;
-  // After its boss a code-33 record births nothing: the game turns the code into the empty one.
-  const long rest = code == 33 ? 0 : effectiveHitPoints(code, false);
+  // After its boss a rising-thrower record births nothing: the game turns the code into the
+  // empty one.
+  const long rest = code == kinds::kRisingThrowerCode ? 0 : effectiveHitPoints(code, false);
   return effectiveHitPoints(code, true) + rest * (count - 1);
 }
 

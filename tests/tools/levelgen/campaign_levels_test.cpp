@@ -8,6 +8,7 @@
 #include "data_files.h"
 #include "levelgen/wave_rules.h"
 #include "levelgen/zombie_codes.h"
+#include "shell/unit_kinds.h"
 
 namespace levelgen {
 namespace {
@@ -24,7 +25,7 @@ WaveScript level(int n) {
 long ordinaryHitPoints(const WaveScript& s) {
   long hp = 0;
   for (const WaveRecord& r : s.first) {
-    if (!isBossCode(r.kind)) hp += recordHitPoints(r.kind, r.count);
+    if (!kinds::isScriptBossCode(r.kind)) hp += recordHitPoints(r.kind, r.count);
   }
   return hp;
 }
@@ -32,7 +33,7 @@ long ordinaryHitPoints(const WaveScript& s) {
 long bossHitPoints(const WaveScript& s) {
   long hp = 0;
   for (const WaveRecord& r : s.first) {
-    if (isBossCode(r.kind)) hp += effectiveHitPoints(r.kind, true);
+    if (kinds::isScriptBossCode(r.kind)) hp += effectiveHitPoints(r.kind, true);
   }
   return hp;
 }
@@ -51,7 +52,7 @@ TEST(CampaignLevels, EveryFifthLevelIsABossLevelAndNoOtherIs) {
     const WaveScript s = level(n);
     bool boss = false;
     for (const auto* list : {&s.first, &s.loop}) {
-      for (const WaveRecord& r : *list) boss = boss || isBossCode(r.kind);
+      for (const WaveRecord& r : *list) boss = boss || kinds::isScriptBossCode(r.kind);
     }
     EXPECT_EQ(boss, n % 5 == 0) << "level " << n;
   }
@@ -79,10 +80,10 @@ TEST(CampaignLevels, NewKindsArriveOneOrTwoAtATimeAndFlyersOnlyLater) {
     std::set<int> fresh;
     for (const auto* list : {&s.first, &s.loop}) {
       for (const WaveRecord& r : *list) {
-        const int base = baseKindOf(r.kind);
+        const int base = kinds::baseKindOfCode(r.kind);
         if (base >= 0 && !seen.count(base)) fresh.insert(base);
         if (n < 6) {
-          EXPECT_FALSE(isFlyerCode(r.kind)) << "level " << n;
+          EXPECT_FALSE(kinds::isFlyerCode(r.kind)) << "level " << n;
         }
       }
     }

@@ -7,6 +7,7 @@
 #include "data_files.h"
 #include "levelgen/wave_rules.h"
 #include "levelgen/zombie_codes.h"
+#include "shell/unit_kinds.h"
 
 namespace levelgen {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 long stageHitPoints(const WaveScript& s, bool bosses) {
   long hp = 0;
   for (const WaveRecord& r : s.first) {
-    if (isBossCode(r.kind) != bosses) continue;
+    if (kinds::isScriptBossCode(r.kind) != bosses) continue;
     hp += bosses ? effectiveHitPoints(r.kind, true) : recordHitPoints(r.kind, r.count);
   }
   return hp;
@@ -63,9 +64,9 @@ TEST(StageGenerator, BossesOnEveryTenthStageAndFlyersOnlyLater) {
   for (int stage = 1; stage <= kStageCount; ++stage) {
     bool boss = false;
     for (const WaveRecord& r : generateStage(stage).first) {
-      boss = boss || isBossCode(r.kind);
+      boss = boss || kinds::isScriptBossCode(r.kind);
       if (stage < 20) {
-        EXPECT_FALSE(isFlyerCode(r.kind)) << "stage " << stage;
+        EXPECT_FALSE(kinds::isFlyerCode(r.kind)) << "stage " << stage;
       }
     }
     EXPECT_EQ(boss, stage % 10 == 0) << "stage " << stage;

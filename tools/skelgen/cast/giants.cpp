@@ -106,7 +106,7 @@ void bombThrower(AtlasDef& atlas) {
   m.fall = {.fallEnd = 0.6, .fadeStart = 0.85, .fadeEnd = 1.25, .angle = 84, .lift = 12};
   walkAndDie(b, m);
   // Reach into the sack, swing overarm and let go at 0.6 s, then settle.
-  const double d = kZombieTiming[13].attack, release = 0.6;
+  const double d = kZombieTiming[13].attack, release = kZombieTiming[13].hit;
   b.anim("attack")
       .rotate("arm_f", {{0, 0}, {0.25, -70}, {0.42, -140}, {release, -250}, {0.8, -300}, {d, -360}})
       .rotate("fore_f", {{0, 0}, {0.25, 30}, {0.42, 60}, {release, 0}, {d, 0}})
@@ -264,7 +264,7 @@ void juggernaut(AtlasDef& atlas) {
   m.fall = {.fallEnd = 0.6, .fadeStart = 0.95, .fadeEnd = 1.4, .angle = 84, .lift = 12};
   walkAndDie(b, m);
   // Lift the hammer over the head, slam it down at 0.6 s; the ground shakes ahead.
-  const double d = kZombieTiming[14].attack, slam = 0.6;
+  const double d = kZombieTiming[14].attack, slam = kZombieTiming[14].hit;
   b.anim("attack")
       .rotate("arm_f", {{0, 0}, {0.2, 70}, {0.45, 150}, {slam, -20}, {0.9, -20}, {d, 0}})
       .rotate("fore_f", {{0, 0}, {0.45, 20}, {slam, -35}, {0.9, -35}, {d, 0}})

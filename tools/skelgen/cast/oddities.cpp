@@ -477,7 +477,7 @@ void doctor(AtlasDef& atlas) {
             .headNod = 3};
   walkAndDie(b, m);
   // Raise the lantern, let it swell, the pulse lands at 2.7 s, then lower it.
-  const double d = kZombieTiming[9].attack, hit = 2.7;
+  const double d = kZombieTiming[9].attack, hit = kZombieTiming[9].hit;
   b.anim("attack")
       .rotate("arm_b", {{0, 0},
                         {0.8, 130},

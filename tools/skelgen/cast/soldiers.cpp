@@ -367,7 +367,7 @@ void healer(AtlasDef& atlas) {
                    .bob = 1.4,
                    .torsoSway = 1.5,
                    .headNod = 2});
-  const double d = t.attack, heal = 3.03;
+  const double d = t.attack, heal = t.hit;
   for (const char* name : {"attack", "attack_air"}) {
     b.anim(name)
         .rotate("arm_f", {{0, 0},

@@ -4,6 +4,7 @@
 
 #include "core/builder.h"
 #include "core/color.h"
+#include "rig/game_timing.h"
 #include "rig/humanoid.h"
 
 namespace skelgen {
@@ -25,13 +26,6 @@ struct SoldierLook {
 Painter soldierHead(double r, const SoldierLook& l);
 /// Adds bones, shadow and the twelve body slots (back limbs first, near arm last).
 void soldierBody(SkeletonBuilder& b, const BodyPlan& p, const Posture& q, const SoldierLook& l);
-
-/// Soldier timings by kind 0 .. 5: attack, move (seconds); soldiers die in 3 s.
-struct SoldierTiming {
-  double attack, move;
-};
-inline constexpr SoldierTiming kSoldierTiming[6] = {{0.3, 1.0}, {0.3, 0.6}, {0.3, 1.6},
-                                                    {0.4, 1.0}, {4.0, 1.2}, {0.6, 2.0}};
 
 /// "die": a fall backwards and a fade, over well before the 3 s the body stays on the field.
 void soldierDie(SkeletonBuilder& b, double lift = 5);

@@ -5,19 +5,11 @@
 
 #include "core/builder.h"
 #include "core/color.h"
+#include "rig/game_timing.h"
 #include "rig/humanoid.h"
 #include "rig/motions.h"
 
 namespace skelgen {
-
-/// Seconds per attack, death and column walked, by zombie kind 0 .. 14.
-struct ZombieTiming {
-  double attack, dead, move;
-};
-inline constexpr ZombieTiming kZombieTiming[15] = {
-    {0.5, 1.5, 1.0}, {0.5, 1.5, 1.0}, {0.5, 1.5, 1.2}, {0.5, 1.5, 1.4},  {0.5, 1.5, 1.6},
-    {0.5, 1.5, 1.4}, {0.5, 1.5, 1.4}, {0.5, 1.5, 1.4}, {0.5, 1.5, 1.6},  {4.0, 1.5, 1.6},
-    {0.5, 1.5, 1.0}, {0.5, 1.5, 0.8}, {0.5, 1.5, 1.0}, {1.32, 1.3, 2.4}, {1.32, 1.5, 2.4}};
 
 struct FaceStyle {
   Rgb skin, skinDark;
