@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "audio/control_audio.h"
+#include "battle/units/unit_steps.h"
 #include "eng/actions.h"
 #include "shell/control_data.h"
 #include "shell/safe_math.h"
@@ -13,7 +14,7 @@
 namespace {
 
 constexpr std::size_t at(int kind) {
-  return static_cast<std::size_t>(std::clamp(kind, 0, ControlData::NUM_ROBOT - 1));
+  return units::tableRow(kind, ControlData::NUM_ROBOT);
 }
 
 }  // namespace
@@ -74,14 +75,7 @@ void ObjectRobot::updateSchedule(float dt) {
       }
       break;
     case kinds::kMoving:
-      if (timeStatus > timeMove) {
-        varStatus = kinds::kReady;
-        timeStatus -= timeMove;
-        if (isReorder) {
-          isReorder = false;
-          if (skeletonRobot && nodeParent) nodeParent->reorderChild(skeletonRobot, varZOrder);
-        }
-      }
+      units::endMoveStep(*this, skeletonRobot);
       break;
     case kinds::kDying:
       if (timeStatus > 3.0) {
@@ -96,14 +90,7 @@ void ObjectRobot::updateSchedule(float dt) {
 }
 
 void ObjectRobot::setDirector(eng::Vec2 cell, eng::Vec2 screen) {
-  timeStatus = 0;
-  posMatrix = cell;
-  varStatus = kinds::kMoving;
-  const int z = units::depthOfRobot(cell.y);
-  if (z != varZOrder) {
-    varZOrder = z;
-    isReorder = true;
-  }
+  units::beginMoveStep(*this, cell, units::depthOfRobot(cell.y));
   if (varAnimation != 0) playAnimation(0, true);
   units::startMove(skeletonRobot, timeMove, screen);
 }
@@ -147,9 +134,7 @@ void ObjectRobot::subDamage(int amount) {
     setBloodZombie();
     return;
   }
-  isOnMatrix = false;
-  varStatus = kinds::kDying;
-  timeStatus = 0;
+  units::beginDying(*this);
   playAnimation(2, false);
 }
 
@@ -199,9 +184,5 @@ void ObjectRobot::updateEffects(float dt) {
       timeBloodEffect = 0;
     }
   }
-  if (isRemoveHeal) {
-    isRemoveHeal = false;
-    holdHeal_.hide();
-    skeletonHeal = nullptr;
-  }
+  units::dropFinishedHeal(*this, holdHeal_);
 }

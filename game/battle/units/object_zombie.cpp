@@ -6,13 +6,14 @@
 
 #include "audio/control_audio.h"
 #include "battle/scene_play.h"
+#include "battle/units/unit_steps.h"
 #include "shell/control_data.h"
 #include "shell/skeleton_cache.h"
 
 namespace {
 
 constexpr std::size_t at(int kind) {
-  return static_cast<std::size_t>(std::clamp(kind, 0, ControlData::NUM_ZOMBIE - 1));
+  return units::tableRow(kind, ControlData::NUM_ZOMBIE);
 }
 
 }  // namespace
@@ -109,14 +110,7 @@ void ObjectZombie::updateSchedule(float dt) {
       }
       break;
     case kinds::kMoving:
-      if (timeStatus > timeMove) {
-        varStatus = kinds::kReady;
-        timeStatus -= timeMove;
-        if (isReorder) {
-          isReorder = false;
-          if (skeletonZombie && nodeParent) nodeParent->reorderChild(skeletonZombie, varZOrder);
-        }
-      }
+      units::endMoveStep(*this, skeletonZombie);
       break;
     case kinds::kDying:
       if (timeStatus > timeDead) {
@@ -153,14 +147,7 @@ void ObjectZombie::updateSchedule(float dt) {
 
 void ObjectZombie::setDirector(eng::Vec2 cell, eng::Vec2 screen) {
   if (varBlood <= 0) return;
-  posMatrix = cell;
-  varStatus = kinds::kMoving;
-  timeStatus = 0;
-  const int z = units::depthOfZombie(cell.y);
-  if (z != varZOrder) {
-    varZOrder = z;
-    isReorder = true;
-  }
+  units::beginMoveStep(*this, cell, units::depthOfZombie(cell.y));
   if (varAnimation != 0) playAnimation(0, true);
   units::startMove(skeletonZombie, timeMove, screen);
 }

@@ -5,6 +5,7 @@
 
 #include "audio/control_audio.h"
 #include "battle/units/object_zombie.h"
+#include "battle/units/unit_steps.h"
 #include "shell/safe_math.h"
 #include "shell/skeleton_cache.h"
 
@@ -65,10 +66,8 @@ void ObjectZombie::startDying() {
     }
     units::bounceLayer(nodeParent);
   }
-  isOnMatrix = false;
-  varStatus = kinds::kDying;
+  units::beginDying(*this);
   isDeadReward = true;
-  timeStatus = 0;
   playAnimation(2, false);
 }
 
@@ -124,9 +123,5 @@ void ObjectZombie::updateEffects(float dt) {
       }
     }
   }
-  if (isRemoveHeal) {
-    isRemoveHeal = false;
-    holdHeal_.hide();
-    skeletonHeal = nullptr;
-  }
+  units::dropFinishedHeal(*this, holdHeal_);
 }
