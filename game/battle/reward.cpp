@@ -114,6 +114,25 @@ void ScenePlay::buttonOpenVideoAds(eng::MenuItem*) {
           {eng::DelayTime::create(2.0f), eng::FadeOut::create(0.5f), eng::RemoveSelf::create()}));
 }
 
+void ScenePlay::onEnter() {
+  eng::Layer::onEnter();
+  bridge::registerReceiver(*this);
+}
+
+void ScenePlay::onExit() {
+  bridge::unregisterReceiver(*this);
+  eng::Layer::onExit();
+}
+
+bool ScenePlay::receivePurchase(bool) {
+  return false;
+}
+
+void ScenePlay::receiveVideo(bool ok) {
+  // Paid only for a video watched to the end; closed early, the reward panel stays open.
+  if (ok) didGetRewardedAds();
+}
+
 void ScenePlay::didGetRewardedAds() {
   if (isShowReward && layerReward) payAndLeave(*this, 3);
 }

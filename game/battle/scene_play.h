@@ -12,6 +12,7 @@
 #include <string>
 
 #include "battle/level_file.h"
+#include "bridge/host_receiver.h"
 #include "eng/input.h"
 #include "eng/label.h"
 #include "eng/menu.h"
@@ -26,7 +27,7 @@ class ObjectRobot;
 class ObjectCastle;
 class ObjectBuy;
 
-class ScenePlay : public eng::Layer {
+class ScenePlay : public eng::Layer, public bridge::HostReceiver {
  public:
   static constexpr int COLS = 21;
   static constexpr int ROWS = 6;
@@ -109,6 +110,12 @@ class ScenePlay : public eng::Layer {
   void buttonClaim(eng::MenuItem* sender);
   void buttonOpenVideoAds(eng::MenuItem* sender);
   void didGetRewardedAds();
+  /// Registered for the host's results while it runs: videos (a purchase result waits for the next
+  /// map or shop).
+  void onEnter() override;
+  void onExit() override;
+  bool receivePurchase(bool ok) override;
+  void receiveVideo(bool ok) override;
   void dislayPause();
   void hiddenPause();
   /// The player left the game (its window or page) while this battle ran: it comes back with

@@ -1,68 +1,27 @@
-/// @file native_callbacks.cpp Finding the scene a host result is for, and delivering it on the
-/// main thread.
+/// @file native_callbacks.cpp Handing a host result to the registered receiver, on the main
+/// thread.
 #include "bridge/native_callbacks.h"
 
 #include <optional>
-#include <vector>
 
-#include "battle/scene_play.h"
+#include "bridge/host_receiver.h"
 #include "eng/director.h"
 #include "eng/log.h"
-#include "eng/scene.h"
-#include "scenes/map/scene_maps.h"
-#include "scenes/shop/scene_update.h"
 
 namespace {
 
 std::optional<bool> gKeptPurchase;
-eng::Director* gPollingFor = nullptr;  // the director whose frames look for a receiver
-
-/// The game layer of the running scene, or nullptr. hold keeps the scene's children alive
-/// while the caller uses the result.
-eng::Node* receiver(std::vector<eng::NodePtr>& hold) {
-  eng::Director* director = eng::Director::getInstance();
-  eng::Scene* scene = director ? director->getRunningScene() : nullptr;
-  if (!scene) return nullptr;
-  hold = scene->getChildren();
-  if (hold.empty()) return nullptr;
-  eng::Node* candidate = hold[0].get();
-  if (dynamic_cast<eng::Camera*>(candidate) && hold.size() >= 2) candidate = hold[1].get();
-  return candidate;
-}
 
 bool deliverPurchase(bool ok) {
-  std::vector<eng::NodePtr> hold;
-  eng::Node* candidate = receiver(hold);
-  if (auto* map = dynamic_cast<SceneMaps*>(candidate)) {
-    map->didPurchaseItem(ok);
-    return true;
-  }
-  if (auto* shop = dynamic_cast<SceneUpdate*>(candidate)) {
-    shop->didPurchaseItem(ok);
-    return true;
-  }
-  return false;
+  bridge::HostReceiver* receiver = bridge::currentReceiver();
+  return receiver && receiver->receivePurchase(ok);
 }
 
-void lookForKeptReceiver();
-
-/// Asks the running director to look for a receiver at the start of its next frame.
-void pollNextFrame() {
-  eng::Director* director = eng::Director::getInstance();
-  if (!director) return;
-  gPollingFor = director;
-  director->runOnMainThread(lookForKeptReceiver);
-}
-
-void lookForKeptReceiver() {
-  gPollingFor = nullptr;
+void deliverKeptPurchase() {
   if (!gKeptPurchase) return;
   const bool ok = *gKeptPurchase;
   gKeptPurchase.reset();
-  if (!deliverPurchase(ok)) {
-    gKeptPurchase = ok;
-    pollNextFrame();
-  }
+  if (!deliverPurchase(ok)) gKeptPurchase = ok;
 }
 
 /// True when the caller may deliver now; otherwise fn was queued for the main thread.
@@ -81,21 +40,23 @@ void callFunBuyedItems(bool ok) {
   if (deliverPurchase(ok)) return;
   eng::log("bridge", "purchase result kept for the next map or shop");
   gKeptPurchase = ok;
-  if (gPollingFor != eng::Director::getInstance()) pollNextFrame();
 }
 
 void callFunRewardsAds(bool ok) {
   if (!onMainThread([ok] { callFunRewardsAds(ok); })) return;
-  std::vector<eng::NodePtr> hold;
-  eng::Node* candidate = receiver(hold);
-  if (auto* map = dynamic_cast<SceneMaps*>(candidate)) {
-    map->didGetRewardedAds(ok);
-  } else if (auto* battle = dynamic_cast<ScenePlay*>(candidate)) {
-    if (ok) battle->didGetRewardedAds();
-  }
+  // Nobody to pay: the video result is dropped.
+  if (bridge::HostReceiver* receiver = bridge::currentReceiver()) receiver->receiveVideo(ok);
 }
 
 namespace bridge {
+
+void offerKeptPurchaseNextFrame() {
+  if (!gKeptPurchase) return;
+  // Not at once: a receiver registers while its scene enters, in the middle of a frame.
+  if (eng::Director* director = eng::Director::getInstance()) {
+    director->runOnMainThread(deliverKeptPurchase);
+  }
+}
 
 bool hasKeptPurchase() {
   return gKeptPurchase.has_value();
@@ -103,7 +64,6 @@ bool hasKeptPurchase() {
 
 void resetCallbacks() {
   gKeptPurchase.reset();
-  gPollingFor = nullptr;
 }
 
 }  // namespace bridge

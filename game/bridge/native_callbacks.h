@@ -1,7 +1,7 @@
 /// @file native_callbacks.h How the host reports back: a store purchase's outcome and a
-/// rewarded video's. Each result goes to the running scene's game layer (the scene's first
-/// child, or its second when the first is the camera): a purchase to the world map or the
-/// upgrade shop, a video to the world map or the battle. Any other scene gets nothing.
+/// rewarded video's. Each result goes to the receiver the running scene registered
+/// (bridge/host_receiver.h): the world map and the upgrade shop take purchases, the world map
+/// and the battle videos. Any other scene registers nothing and gets nothing.
 ///
 /// Safe from any thread: a result that arrives off the main thread is queued and delivered at
 /// the start of the next frame, on the main thread.
@@ -13,11 +13,15 @@
 void callFunBuyedItems(bool ok);
 
 /// Whether the video was watched to the end. The battle is paid only for a watched video; a
-/// video closed early changes nothing there (the reward panel stays open).
+/// video closed early changes nothing there (the reward panel stays open). A video result that
+/// finds no receiver is dropped.
 void callFunRewardsAds(bool ok);
 
 namespace bridge {
 
+/// Offers a kept purchase result to the receiver at the start of the next frame (called when one
+/// registers).
+void offerKeptPurchaseNextFrame();
 /// Whether a purchase result waits for the next map or shop scene.
 bool hasKeptPurchase();
 /// Forgets a kept purchase result (start of process, tests).

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+#include "bridge/host_receiver.h"
 #include "eng/input.h"
 #include "eng/label.h"
 #include "eng/menu.h"
@@ -20,7 +21,7 @@
 #include "scenes/map/maps_file.h"
 #include "shell/scene_builder.h"
 
-class SceneMaps : public eng::Layer {
+class SceneMaps : public eng::Layer, public bridge::HostReceiver {
  public:
   static constexpr int NUM_LEVEL = 45;
   static constexpr int NUM_PAGE = 9;
@@ -105,6 +106,11 @@ class SceneMaps : public eng::Layer {
   void hiddenBuyCard(eng::MenuItem* sender);
   void buttonAdd(eng::MenuItem* sender);
   void setTouchBegan(eng::Vec2 location);
+  /// Registered for the host's results while it runs: purchases and videos.
+  void onEnter() override;
+  void onExit() override;
+  bool receivePurchase(bool ok) override;
+  void receiveVideo(bool ok) override;
   /// The host store's result, delivered by the bridge while the map is running.
   void didPurchaseItem(bool success);
   void updateVideoAds(float dt);

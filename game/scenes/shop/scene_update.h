@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "bridge/host_receiver.h"
 #include "eng/input.h"
 #include "eng/label.h"
 #include "eng/menu.h"
@@ -19,7 +20,7 @@
 #include "scenes/common/coin_shop_panel.h"
 #include "shell/scene_builder.h"
 
-class SceneUpdate : public eng::Layer {
+class SceneUpdate : public eng::Layer, public bridge::HostReceiver {
  public:
   static constexpr int NUM_ITEM = 10;
   static constexpr int NUM_COST = 16;
@@ -93,6 +94,12 @@ class SceneUpdate : public eng::Layer {
   void displayBuyCard();
   void hiddenBuyCard(eng::MenuItem* sender);
   void setTouchBegan(eng::Vec2 location);
+  /// Registered for the host's results while it runs: purchases (a video result is not for the
+  /// shop).
+  void onEnter() override;
+  void onExit() override;
+  bool receivePurchase(bool ok) override;
+  void receiveVideo(bool ok) override;
   /// The host store's result, delivered by the bridge while the shop is running.
   void didPurchaseItem(bool success);
 

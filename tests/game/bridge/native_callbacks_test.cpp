@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <thread>
+
+#include "bridge/host_receiver.h"
 
 #include "eng/director.h"
 #include "eng/scene.h"
@@ -54,6 +58,62 @@ TEST_F(NativeCallbacksTest, APurchaseDuringLoadingWaitsForTheMap) {
   EXPECT_FALSE(bridge::hasKeptPurchase());
   EXPECT_GT(coins(), before);
   EXPECT_EQ(ControlData::inItemBuy, -1);
+}
+
+TEST_F(NativeCallbacksTest, APurchaseDuringTheBattleWaitsForTheNextMap) {
+  quietBattle();
+  purchaseInFlight(1);
+  const int before = coins();
+  callFunBuyedItems(true);  // the battle takes videos only
+  runner().step(3);
+  EXPECT_TRUE(bridge::hasKeptPurchase());
+  EXPECT_EQ(coins(), before);
+
+  eng::Director::getInstance()->replaceScene(SceneMaps::createScene());
+  ASSERT_GE(stepUntil<SceneMaps>(), 0);
+  runner().step(1);
+  EXPECT_FALSE(bridge::hasKeptPurchase());
+  EXPECT_GT(coins(), before);
+  EXPECT_EQ(ControlData::inItemBuy, -1);
+}
+
+TEST_F(NativeCallbacksTest, AVideoResultWithNoReceiverIsDropped) {
+  launch();
+  ASSERT_GE(stepUntil<SceneLoad>(5), 0);
+  const int before = coins();
+  callFunRewardsAds(true);
+  ASSERT_GE(stepUntil<SceneMaps>(), 0);
+  runner().step(20);
+  EXPECT_EQ(coins(), before);
+  const std::vector<std::string> texts = runner().visibleTexts();
+  EXPECT_TRUE(std::none_of(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.rfind("Add ", 0) == 0; }));
+}
+
+struct CountingReceiver final : bridge::HostReceiver {
+  bool receivePurchase(bool) override { return ++purchases, true; }
+  void receiveVideo(bool) override { ++videos; }
+  int purchases = 0;
+  int videos = 0;
+};
+
+TEST_F(NativeCallbacksTest, TheLatestReceiverStillThereGetsTheResult) {
+  runner();
+  CountingReceiver first;
+  bridge::registerReceiver(first);
+  {
+    CountingReceiver second;
+    bridge::registerReceiver(second);
+    callFunRewardsAds(true);
+    EXPECT_EQ(second.videos, 1);
+    EXPECT_EQ(first.videos, 0);
+  }  // gone without unregistering: forgotten
+  callFunBuyedItems(true);
+  EXPECT_EQ(first.purchases, 1);
+  bridge::unregisterReceiver(first);
+  callFunRewardsAds(true);
+  EXPECT_EQ(first.videos, 0);
+  EXPECT_EQ(bridge::currentReceiver(), nullptr);
 }
 
 TEST_F(NativeCallbacksTest, ASceneWhoseOnlyChildIsTheCameraReceivesNothing) {
