@@ -114,16 +114,6 @@ void ScenePlay::buttonOpenVideoAds(eng::MenuItem*) {
           {eng::DelayTime::create(2.0f), eng::FadeOut::create(0.5f), eng::RemoveSelf::create()}));
 }
 
-void ScenePlay::onEnter() {
-  eng::Layer::onEnter();
-  bridge::registerReceiver(*this);
-}
-
-void ScenePlay::onExit() {
-  bridge::unregisterReceiver(*this);
-  eng::Layer::onExit();
-}
-
 bool ScenePlay::receivePurchase(bool) {
   return false;
 }

@@ -27,7 +27,7 @@ class ObjectRobot;
 class ObjectCastle;
 class ObjectBuy;
 
-class ScenePlay : public eng::Layer, public bridge::HostReceiver {
+class ScenePlay : public bridge::ReceiverLayer {
  public:
   static constexpr int COLS = 21;
   static constexpr int ROWS = 6;
@@ -110,10 +110,8 @@ class ScenePlay : public eng::Layer, public bridge::HostReceiver {
   void buttonClaim(eng::MenuItem* sender);
   void buttonOpenVideoAds(eng::MenuItem* sender);
   void didGetRewardedAds();
-  /// Registered for the host's results while it runs: videos (a purchase result waits for the next
+  /// The host's results while it runs: videos (a purchase result waits for the next
   /// map or shop).
-  void onEnter() override;
-  void onExit() override;
   bool receivePurchase(bool ok) override;
   void receiveVideo(bool ok) override;
   void dislayPause();

@@ -21,6 +21,16 @@ HostReceiver::~HostReceiver() {
   unregisterReceiver(*this);
 }
 
+void ReceiverLayer::onEnter() {
+  eng::Layer::onEnter();
+  registerReceiver(*this);
+}
+
+void ReceiverLayer::onExit() {
+  unregisterReceiver(*this);
+  eng::Layer::onExit();
+}
+
 void registerReceiver(HostReceiver& receiver) {
   unregisterReceiver(receiver);
   receivers().push_back(&receiver);

@@ -3,6 +3,8 @@
 /// no scene. The latest registration that has not left is the receiver.
 #pragma once
 
+#include "eng/scene.h"
+
 namespace bridge {
 
 class HostReceiver {
@@ -19,6 +21,13 @@ class HostReceiver {
   HostReceiver& operator=(const HostReceiver&) = delete;
   /// A receiver that goes away unregistered is forgotten all the same: no result reaches it.
   ~HostReceiver();
+};
+
+/// A scene's layer that is the receiver from entering to leaving.
+class ReceiverLayer : public eng::Layer, public HostReceiver {
+ public:
+  void onEnter() override;
+  void onExit() override;
 };
 
 /// From now on results go to this receiver. A purchase result that found no receiver earlier

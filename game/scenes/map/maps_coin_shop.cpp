@@ -43,16 +43,6 @@ void SceneMaps::setTouchBegan(eng::Vec2 location) {
   panelBuyCard.setTouchBegan(location);
 }
 
-void SceneMaps::onEnter() {
-  eng::Layer::onEnter();
-  bridge::registerReceiver(*this);
-}
-
-void SceneMaps::onExit() {
-  bridge::unregisterReceiver(*this);
-  eng::Layer::onExit();
-}
-
 bool SceneMaps::receivePurchase(bool ok) {
   didPurchaseItem(ok);
   return true;

@@ -21,7 +21,7 @@
 #include "scenes/map/maps_file.h"
 #include "shell/scene_builder.h"
 
-class SceneMaps : public eng::Layer, public bridge::HostReceiver {
+class SceneMaps : public bridge::ReceiverLayer {
  public:
   static constexpr int NUM_LEVEL = 45;
   static constexpr int NUM_PAGE = 9;
@@ -106,9 +106,7 @@ class SceneMaps : public eng::Layer, public bridge::HostReceiver {
   void hiddenBuyCard(eng::MenuItem* sender);
   void buttonAdd(eng::MenuItem* sender);
   void setTouchBegan(eng::Vec2 location);
-  /// Registered for the host's results while it runs: purchases and videos.
-  void onEnter() override;
-  void onExit() override;
+  /// The host's results while it runs: purchases and videos.
   bool receivePurchase(bool ok) override;
   void receiveVideo(bool ok) override;
   /// The host store's result, delivered by the bridge while the map is running.

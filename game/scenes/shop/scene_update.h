@@ -20,7 +20,7 @@
 #include "scenes/common/coin_shop_panel.h"
 #include "shell/scene_builder.h"
 
-class SceneUpdate : public eng::Layer, public bridge::HostReceiver {
+class SceneUpdate : public bridge::ReceiverLayer {
  public:
   static constexpr int NUM_ITEM = 10;
   static constexpr int NUM_COST = 16;
@@ -94,10 +94,8 @@ class SceneUpdate : public eng::Layer, public bridge::HostReceiver {
   void displayBuyCard();
   void hiddenBuyCard(eng::MenuItem* sender);
   void setTouchBegan(eng::Vec2 location);
-  /// Registered for the host's results while it runs: purchases (a video result is not for the
+  /// The host's results while it runs: purchases (a video result is not for the
   /// shop).
-  void onEnter() override;
-  void onExit() override;
   bool receivePurchase(bool ok) override;
   void receiveVideo(bool ok) override;
   /// The host store's result, delivered by the bridge while the shop is running.

@@ -18,16 +18,6 @@ void SceneUpdate::setTouchBegan(eng::Vec2 location) {
   panelBuyCard.setTouchBegan(location);
 }
 
-void SceneUpdate::onEnter() {
-  eng::Layer::onEnter();
-  bridge::registerReceiver(*this);
-}
-
-void SceneUpdate::onExit() {
-  bridge::unregisterReceiver(*this);
-  eng::Layer::onExit();
-}
-
 bool SceneUpdate::receivePurchase(bool ok) {
   didPurchaseItem(ok);
   return true;
