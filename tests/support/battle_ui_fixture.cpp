@@ -4,8 +4,6 @@
 #include <stdexcept>
 
 #include "battle/units/object_castle.h"
-#include "battle/units/object_robot.h"
-#include "battle/units/object_zombie.h"
 #include "eng/director.h"
 #include "scenes/load/scene_load.h"
 
@@ -63,22 +61,18 @@ void BattleUiFixture::hardenGate() {
 }
 
 bool BattleUiFixture::chargeGeneral(int limit) {
-  for (int n = 0; n < limit && play().timeGeneral < 60; ++n) steps(1);
-  return play().timeGeneral >= 60;
+  for (int n = 0; n < limit && now().generalCharge < 60; ++n) steps(1);
+  return now().generalCharge >= 60;
 }
 
 int BattleUiFixture::soldiers(int kind) {
   int n = 0;
-  for (const ObjectRobot* robot : play().arrRobot) {
-    if (robot && robot->isExits() && (kind < 0 || robot->kindRobot == kind)) ++n;
+  for (const battle::UnitView& u : now().units) {
+    if (u.side == 'R' && (kind < 0 || u.kind == kind)) ++n;
   }
   return n;
 }
 
 int BattleUiFixture::zombies() {
-  int n = 0;
-  for (const ObjectZombie* zombie : play().arrZombie) {
-    if (zombie && zombie->isExits()) ++n;
-  }
-  return n;
+  return static_cast<int>(now().zombieCount());
 }

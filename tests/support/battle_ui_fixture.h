@@ -3,6 +3,7 @@
 /// drive the interface through real touches.
 #pragma once
 
+#include "battle/battle_face.h"
 #include "battle/scene_play.h"
 #include "support/game_fixture.h"
 
@@ -37,6 +38,14 @@ class BattleUiFixture : public GameFixture {
   ScenePlay& enterBattle(int mode, int number);
   /// The running battle; fails the test when another scene runs.
   ScenePlay& play();
+  /// What the running battle shows now.
+  battle::BattleSnapshot now() { return battle::snapshot(play()); }
+  /// A player's command (a touch on its button), then time enough for the next touch.
+  bool give(battle::Command command, int button = 0) {
+    const bool sent = battle::give(play(), command, button);
+    steps(3);
+    return sent;
+  }
 
   /// Runs n battle steps of 0.05 s (two frames each).
   void steps(int n) { runner().step(2 * n); }
@@ -45,7 +54,9 @@ class BattleUiFixture : public GameFixture {
   void press(eng::Vec2 p);
   /// The back key, then one frame.
   void pressBack();
-  /// Brings a castle (the gate, or the player's base) down to zero hit points.
+  /// Brings a castle (the gate, or the player's base) down to zero hit points. These three set
+  /// the castles directly: a real siege takes minutes of battle, and the tests are about what
+  /// the interface does once a castle has fallen (or cannot).
   void fellGate();
   void fellBase();
   /// Gives the gate hit points no soldier wears down within a test.

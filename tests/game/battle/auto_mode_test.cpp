@@ -9,6 +9,9 @@
 #include "shell/control_data.h"
 #include "support/battle_ui_fixture.h"
 
+// The battle is read through its snapshot and touched through its buttons. Energy (and the
+// General's charge) are set directly where a test needs an amount that the income would take
+// a minute or more of battle to reach.
 namespace {
 
 class AutoModeTest : public BattleUiFixture {
@@ -28,14 +31,14 @@ class AutoModeTest : public BattleUiFixture {
 
 TEST_F(AutoModeTest, TheSwitchShowsItsStateAndTogglesAtEachTouch) {
   ScenePlay& battle = quietBattle();
-  EXPECT_FALSE(battle.isAutoPlay);
+  EXPECT_FALSE(now().isAutoPlay);
   EXPECT_EQ(battle.buttonAuto->getFileName(), "play/auto_off.png");
   EXPECT_EQ(battle.buttonAuto->getPosition(), (eng::Vec2{840, 720}));
   press(kAuto);
-  EXPECT_TRUE(battle.isAutoPlay);
+  EXPECT_TRUE(now().isAutoPlay);
   EXPECT_EQ(battle.buttonAuto->getFileName(), "play/auto_on.png");
   press(kAuto);
-  EXPECT_FALSE(battle.isAutoPlay);
+  EXPECT_FALSE(now().isAutoPlay);
   EXPECT_EQ(battle.buttonAuto->getFileName(), "play/auto_off.png");
 }
 
@@ -48,27 +51,27 @@ TEST_F(AutoModeTest, BuysOneSoldierEveryThirdOfASecondWhileEnergyLasts) {
   EXPECT_EQ(soldiers(), 0);
   steps(1);  // six steps after the last tick: 6 x 0.05 exceeds 0.3
   EXPECT_EQ(soldiers(), 1);
-  EXPECT_EQ(battle.varEnergy, 150);
+  EXPECT_EQ(now().energy, 150);
   steps(5);
   EXPECT_EQ(soldiers(), 1);
   steps(1);
   EXPECT_EQ(soldiers(), 2);
-  EXPECT_EQ(battle.varEnergy, 50);
+  EXPECT_EQ(now().energy, 50);
   steps(30);
   EXPECT_EQ(soldiers(), 2);
-  EXPECT_EQ(battle.varEnergy, 50);
+  EXPECT_EQ(now().energy, 50);
 }
 
 TEST_F(AutoModeTest, TheIncomeStartsThePurchasesAgain) {
   ScenePlay& battle = quietBattle();
   battle.varEnergy = 0;
   press(kAuto);
-  ASSERT_TRUE(battle.isAutoPlay);
+  ASSERT_TRUE(now().isAutoPlay);
   seconds(3.5);
   EXPECT_EQ(soldiers(), 0);
   seconds(2.0);  // the income of 150 came at 4 s
   EXPECT_EQ(soldiers(), 1);
-  EXPECT_EQ(battle.varEnergy, 50);
+  EXPECT_EQ(now().energy, 50);
 }
 
 TEST_F(AutoModeTest, EveryKindIsDrawn) {
@@ -88,7 +91,7 @@ TEST_F(AutoModeTest, PurchaseButtonsIgnoreTouchesAndKeepTheirColourUntilSwitched
   press(kAuto);
   seconds(0.5);
   ASSERT_EQ(soldiers(), 1);
-  ASSERT_EQ(battle.varEnergy, 0);
+  ASSERT_EQ(now().energy, 0);
   for (const ObjectBuy* button : battle.arrObjectBuy) {
     EXPECT_TRUE(button->isEnable);
     EXPECT_EQ(button->getColor(), eng::Color3B::white());
@@ -97,7 +100,7 @@ TEST_F(AutoModeTest, PurchaseButtonsIgnoreTouchesAndKeepTheirColourUntilSwitched
   justAfterTick();
   battle.varEnergy = 1000;
   press(buyButton(2));  // three steps: the next tick is further away
-  EXPECT_EQ(battle.varEnergy, 1000);
+  EXPECT_EQ(now().energy, 1000);
   EXPECT_EQ(soldiers(), 1);
 
   press(kAuto);  // off: touches buy again at once, the colours follow the energy
@@ -105,7 +108,7 @@ TEST_F(AutoModeTest, PurchaseButtonsIgnoreTouchesAndKeepTheirColourUntilSwitched
   battle.varEnergy = 100;
   runner().tap(buyButton(2));
   EXPECT_EQ(soldiers(2), kindTwo + 1);
-  EXPECT_EQ(battle.varEnergy, 0);
+  EXPECT_EQ(now().energy, 0);
   steps(1);
   for (const ObjectBuy* button : battle.arrObjectBuy) {
     EXPECT_FALSE(button->isEnable);
@@ -130,7 +133,7 @@ TEST_F(AutoModeTest, TheGeneralNeedsAHundredEnergyInAutoMode) {
   runner().tap(kGeneral);
   EXPECT_EQ(soldiers(5), 1);
   EXPECT_EQ(ControlData::varMoneyGame, 700);
-  EXPECT_EQ(battle.varEnergy, 100);  // the General costs coins only
+  EXPECT_EQ(now().energy, 100);  // the General costs coins only
 }
 
 }  // namespace

@@ -10,16 +10,7 @@ namespace {
 
 using battle::Command;
 
-class BattleFaceTest : public BattleUiFixture {
- protected:
-  /// The command, then time enough for the battle to take the next touch.
-  bool give(Command command, int button = 0) {
-    const bool sent = battle::give(play(), command, button);
-    steps(3);
-    return sent;
-  }
-  battle::BattleSnapshot now() { return battle::snapshot(play()); }
-};
+class BattleFaceTest : public BattleUiFixture {};
 
 TEST_F(BattleFaceTest, CommandsTouchTheButtonsThePlayerSees) {
   quietBattle();

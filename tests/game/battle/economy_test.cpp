@@ -8,6 +8,9 @@
 #include "shell/control_data.h"
 #include "support/battle_ui_fixture.h"
 
+// The battle is read through its snapshot and touched through its buttons. Energy (and the
+// General's charge) are set directly where a test needs an amount that the income would take
+// a minute or more of battle to reach.
 namespace {
 
 class EconomyTest : public BattleUiFixture {};
@@ -23,7 +26,7 @@ TEST_P(BuyEachKind, ExactlyThePriceBuysTheSoldierAndGreysTheBarNextStep) {
   EXPECT_TRUE(button->isEnable);
 
   runner().tap(buyButton(kind));
-  EXPECT_EQ(battle.varEnergy, 0);
+  EXPECT_EQ(now().energy, 0);
   EXPECT_EQ(soldiers(kind), 1);
   EXPECT_EQ(soldiers(), 1);
   EXPECT_GT(button->spriteEffect->getNumberOfRunningActions(), 0u);
@@ -40,7 +43,7 @@ TEST_F(EconomyTest, OneEnergyShortBuysNothingAndTheButtonTurnsWhiteWhenAffordabl
   battle.varEnergy = 99;
   steps(1);
   press(buyButton(2));
-  EXPECT_EQ(battle.varEnergy, 99);
+  EXPECT_EQ(now().energy, 99);
   EXPECT_EQ(soldiers(), 0);
   EXPECT_FALSE(battle.arrObjectBuy[2]->isEnable);
   battle.varEnergy = 100;
@@ -58,11 +61,11 @@ TEST_F(EconomyTest, ASecondTouchWithinATenthOfASecondIsNotTaken) {
   runner().tap(buyButton(0));
   runner().tap(buyButton(0));
   EXPECT_EQ(soldiers(), 1);
-  EXPECT_EQ(battle.varEnergy, 900);
+  EXPECT_EQ(now().energy, 900);
   runner().step(1);
   runner().tap(buyButton(0));  // 0.1 s after the first: two steps have run
   EXPECT_EQ(soldiers(), 2);
-  EXPECT_EQ(battle.varEnergy, 800);
+  EXPECT_EQ(now().energy, 800);
 }
 
 TEST_F(EconomyTest, TheGeneralNeedsSixtySecondsOfChargeAndCostsMoreEachTime) {
@@ -81,7 +84,7 @@ TEST_F(EconomyTest, TheGeneralNeedsSixtySecondsOfChargeAndCostsMoreEachTime) {
     press(kGeneral);
     EXPECT_EQ(ControlData::varMoneyGame, coinsLeft);
     EXPECT_EQ(battle.labelCostGeneral->getString(), std::string(nextPrice));
-    EXPECT_LT(battle.timeGeneral, 1.0f);
+    EXPECT_LT(now().generalCharge, 1.0f);
   }
   EXPECT_EQ(soldiers(5), 3);
   // Coins spent on Generals are stored only when the battle ends or is left.
@@ -95,7 +98,7 @@ TEST_F(EconomyTest, TheGeneralIsRefusedWithoutEnoughCoins) {
   press(kGeneral);
   EXPECT_EQ(soldiers(5), 0);
   EXPECT_EQ(ControlData::varMoneyGame, 299);
-  EXPECT_EQ(battle.varCostGeneral, 300);
+  EXPECT_EQ(now().generalCost, 300);
 }
 
 TEST_F(EconomyTest, TheChargeBarShowsWholePercentsAndBlinksWhenFull) {
@@ -112,14 +115,14 @@ TEST_F(EconomyTest, EnergyBoughtOncePerBattleForAHundredCoins) {
   store().setIntegerForKey("z", 250);
   ScenePlay& battle = quietBattle();
   runner().tap(kBuyEnergy);
-  EXPECT_EQ(battle.varEnergy, 1150);
+  EXPECT_EQ(now().energy, 1150);
   EXPECT_EQ(ControlData::varMoneyGame, 150);
   EXPECT_EQ(battle.labelMoney->getString(), "150");
   EXPECT_EQ(battle.itemBuyEnergy->getPosition(), (eng::Vec2{-300, 200}));
   steps(3);
   runner().tap(kBuyEnergy);
   EXPECT_EQ(ControlData::varMoneyGame, 150);
-  EXPECT_EQ(battle.varEnergy, 1150);
+  EXPECT_EQ(now().energy, 1150);
   EXPECT_EQ(store().getIntegerForKey("z", -1), 250);  // stored when the battle ends
 }
 
@@ -127,7 +130,7 @@ TEST_F(EconomyTest, EnergyPurchaseWithoutCoinsShowsNotEnoughMoney) {
   store().setIntegerForKey("z", 99);
   ScenePlay& battle = quietBattle();
   runner().tap(kBuyEnergy);
-  EXPECT_EQ(battle.varEnergy, 150);
+  EXPECT_EQ(now().energy, 150);
   EXPECT_EQ(ControlData::varMoneyGame, 99);
   EXPECT_EQ(battle.itemBuyEnergy->getPosition(), (eng::Vec2{215, 190}));
   runner().step(1);
@@ -138,15 +141,15 @@ TEST_F(EconomyTest, EnergyPurchaseWithoutCoinsShowsNotEnoughMoney) {
 
 TEST_F(EconomyTest, EnergyPurchaseRefusedWhilePausedOrOnceACastleFell) {
   store().setIntegerForKey("z", 1000);
-  ScenePlay& battle = quietBattle();
+  quietBattle();
   press(kPause);
-  ASSERT_TRUE(battle.layerPause->isVisible());
+  ASSERT_TRUE(now().isPaused);
   runner().tap(kBuyEnergy);  // the battle menu lies under the panel, within reach
-  EXPECT_EQ(battle.varEnergy, 150);
+  EXPECT_EQ(now().energy, 150);
   press(kClose);
   fellBase();
   runner().tap(kBuyEnergy);
-  EXPECT_EQ(battle.varEnergy, 150);
+  EXPECT_EQ(now().energy, 150);
   EXPECT_EQ(ControlData::varMoneyGame, 1000);
 }
 
@@ -159,15 +162,15 @@ TEST_F(EconomyTest, NothingIsSoldOnceADefenceStageIsWonNotEvenUnderTheRewardPane
   press(kLeader);
   press(buyButton(0));
   EXPECT_EQ(ControlData::varMoneyGame, 5000);
-  EXPECT_EQ(battle.varEnergy, 1000);
-  EXPECT_FALSE(battle.isSkillLeader);
+  EXPECT_EQ(now().energy, 1000);
+  EXPECT_FALSE(now().isSkillLeader);
   EXPECT_EQ(soldiers(), 0);
   seconds(6.5);
-  ASSERT_TRUE(battle.isShowReward);
+  ASSERT_TRUE(now().isRewardShown);
   press(kBuyEnergy);  // beside the panel, still within reach
   EXPECT_EQ(ControlData::varMoneyGame, 5000);
   EXPECT_EQ(battle.itemBuyEnergy->getPosition(), (eng::Vec2{215, 190}));
-  const int reward = battle.varMoneyReward;
+  const int reward = now().rewardCoins;
   press(kClaim);
   EXPECT_EQ(ControlData::varMoneyGame, 5000 + reward);
 }
@@ -182,9 +185,9 @@ TEST_F(EconomyTest, IncomeIsPaidOnlyOnceFourSecondsAreExceeded) {
   runner().step(1);
   director.setAnimationInterval(static_cast<double>(frame) / 1e6);
   EXPECT_EQ(battle.timeEnergy, 4.0f);
-  EXPECT_EQ(battle.varEnergy, 150);
+  EXPECT_EQ(now().energy, 150);
   steps(1);
-  EXPECT_EQ(battle.varEnergy, 300);
+  EXPECT_EQ(now().energy, 300);
   EXPECT_EQ(battle.labelEnergy->getString(), "300");
   EXPECT_NEAR(battle.timeEnergy, 0.05f, 1e-5);
   EXPECT_EQ(battle.labelEnergyAdd->getString(), "+150");
@@ -198,16 +201,16 @@ TEST_F(EconomyTest, ALongStepPaysOneIncomeAndKeepsTheRest) {
   director.setAnimationInterval(9.0);
   runner().step(1);
   director.setAnimationInterval(static_cast<double>(frame) / 1e6);
-  EXPECT_EQ(battle.varEnergy, 300);
+  EXPECT_EQ(now().energy, 300);
   EXPECT_FLOAT_EQ(battle.timeEnergy, 5.0f);
 }
 
 TEST_F(EconomyTest, ADefenceStageStartsWithTheStageEnergyAndEarnsNoIncome) {
-  ScenePlay& battle = openBattle(1, 1);  // stage 1 starts with 1000 energy
-  EXPECT_EQ(battle.varEnergy, 1000);
+  openBattle(1, 1);  // stage 1 starts with 1000 energy
+  EXPECT_EQ(now().energy, 1000);
   seconds(10);
-  ASSERT_FALSE(battle.isDefenseWin);
-  EXPECT_EQ(battle.varEnergy, 1000);
+  ASSERT_FALSE(now().isDefenceWon);
+  EXPECT_EQ(now().energy, 1000);
 }
 
 }  // namespace

@@ -18,18 +18,18 @@ TEST_F(FirstBattleTest, LevelOneFromTheTutorialTouchToTheClaim) {
   seedBattleRandom(11);
   store().setBoolForKey("m6", true);  // as a fresh profile has it
   ScenePlay& battle = openBattle(0, 1);
-  ASSERT_TRUE(battle.isTutorialPlay);
+  ASSERT_TRUE(now().isTutorial);
   EXPECT_EQ(ControlData::varMoneyGame, 200);
 
   press(buyButton(0));
-  ASSERT_FALSE(battle.isTutorialPlay);
+  ASSERT_FALSE(now().isTutorial);
   EXPECT_FALSE(store().getBoolForKey("m6", true));
 
   // Ten minutes at most: a soldier of the next kind whenever the energy allows.
   int kind = 1;
   for (int step = 0; step < 12000 && battle.castleZombie->varBlood >= 1; ++step) {
     ASSERT_GE(battle.castleRobot->varBlood, 1) << "the base fell at step " << step;
-    if (battle.varEnergy >= 100 && battle.isTouchReady) {
+    if (now().energy >= 100 && now().isTouchReady) {
       runner().tap(buyButton(kind));
       kind = (kind + 1) % 5;
       runner().step(1);
@@ -42,7 +42,7 @@ TEST_F(FirstBattleTest, LevelOneFromTheTutorialTouchToTheClaim) {
   EXPECT_EQ(store().getIntegerForKey("x", 1), 1);
 
   seconds(6.1);
-  ASSERT_TRUE(battle.isShowReward);
+  ASSERT_TRUE(now().isRewardShown);
   const int earned = ControlData::varMoneyGame;
   EXPECT_GT(earned, 200);  // kills pay a coin now and then
   EXPECT_EQ(store().getIntegerForKey("z", -1), earned);
@@ -50,7 +50,7 @@ TEST_F(FirstBattleTest, LevelOneFromTheTutorialTouchToTheClaim) {
   EXPECT_TRUE(SceneMaps::isNextMaps);
   EXPECT_EQ(ControlData::varNumRate, 1);
   EXPECT_FALSE(store().getBoolForKey("k01", true));
-  EXPECT_EQ(battle.varMoneyReward, 132);
+  EXPECT_EQ(now().rewardCoins, 132);
 
   seconds(0.5);
   runner().tap(kClaim);

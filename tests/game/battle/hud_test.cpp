@@ -134,7 +134,7 @@ TEST_F(HudTest, TheOpeningBannerLeavesSixSecondsAfterTheMenuWasBuiltWhateverHapp
   quietBattle();
   ASSERT_NE(banner(), nullptr);
   press(kPause);  // a pause does not hold the banner back
-  ASSERT_TRUE(play().layerPause->isVisible());
+  ASSERT_TRUE(now().isPaused);
   seconds(5.4);
   EXPECT_NE(banner(), nullptr);
   seconds(0.5);

@@ -28,7 +28,7 @@ TEST_P(LeaderPrices, ExactlyThePriceBuysTheSkillAndStoresTheCoinsAtOnce) {
   EXPECT_EQ(battle.varDamagePercent, 1.0f);
 
   press(kLeader);
-  EXPECT_TRUE(battle.isSkillLeader);
+  EXPECT_TRUE(now().isSkillLeader);
   EXPECT_FLOAT_EQ(battle.varDamagePercent, c.factor);
   EXPECT_EQ(ControlData::varMoneyGame, 0);
   EXPECT_EQ(store().getIntegerForKey("z", -1), 0);
@@ -51,7 +51,7 @@ TEST_F(LeaderSkillTest, OneCoinShortShowsNotEnoughMoneyAndKeepsTheSkillOnSale) {
   store().setIntegerForKey("z", 599);
   ScenePlay& battle = quietBattle();
   press(kLeader);
-  EXPECT_FALSE(battle.isSkillLeader);
+  EXPECT_FALSE(now().isSkillLeader);
   EXPECT_EQ(battle.varDamagePercent, 1.0f);
   EXPECT_EQ(ControlData::varMoneyGame, 599);
   EXPECT_NE(runner().findText("Not enough money"), nullptr);
@@ -60,12 +60,12 @@ TEST_F(LeaderSkillTest, OneCoinShortShowsNotEnoughMoneyAndKeepsTheSkillOnSale) {
 
 TEST_F(LeaderSkillTest, BoughtOnlyOnce) {
   store().setIntegerForKey("z", 5000);
-  ScenePlay& battle = quietBattle();
+  quietBattle();
   press(kLeader);
   press(kLeader);
   EXPECT_EQ(ControlData::varMoneyGame, 4400);
   EXPECT_EQ(store().getIntegerForKey("z", -1), 4400);
-  EXPECT_TRUE(battle.isSkillLeader);
+  EXPECT_TRUE(now().isSkillLeader);
 }
 
 class LeaderAfterAFall : public LeaderSkillTest, public ::testing::WithParamInterface<bool> {};
@@ -75,7 +75,7 @@ TEST_P(LeaderAfterAFall, IsRefusedOnceEitherCastleHasFallen) {
   ScenePlay& battle = quietBattle();
   GetParam() ? fellGate() : fellBase();
   press(kLeader);
-  EXPECT_FALSE(battle.isSkillLeader);
+  EXPECT_FALSE(now().isSkillLeader);
   EXPECT_EQ(battle.varDamagePercent, 1.0f);
   EXPECT_EQ(ControlData::varMoneyGame, 5000);
   EXPECT_EQ(store().getIntegerForKey("z", -1), 5000);
@@ -85,11 +85,11 @@ INSTANTIATE_TEST_SUITE_P(GateOrBase, LeaderAfterAFall, ::testing::Bool());
 
 TEST_F(LeaderSkillTest, WorksTheSameInAutoMode) {
   store().setIntegerForKey("z", 600);
-  ScenePlay& battle = quietBattle();
+  quietBattle();
   press(kAuto);
-  ASSERT_TRUE(battle.isAutoPlay);
+  ASSERT_TRUE(now().isAutoPlay);
   press(kLeader);
-  EXPECT_TRUE(battle.isSkillLeader);
+  EXPECT_TRUE(now().isSkillLeader);
   EXPECT_EQ(ControlData::varMoneyGame, 0);
 }
 

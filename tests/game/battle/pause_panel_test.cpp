@@ -28,21 +28,21 @@ class PausePanelTest : public BattleUiFixture {
 TEST_F(PausePanelTest, ThePanelFreezesEnergyBirthsAndTheGeneralsCharge) {
   ScenePlay& battle = openBattle(0, 1);  // level 1: its first zombie comes at second 4
   press(kPause);
-  ASSERT_TRUE(battle.layerPause->isVisible());
+  ASSERT_TRUE(now().isPaused);
   EXPECT_EQ(battle.layerPause->getPosition(), (eng::Vec2{0, 0}));
-  const float charge = battle.timeGeneral;
+  const float charge = now().generalCharge;
   seconds(10);
-  EXPECT_EQ(battle.varEnergy, 150);
-  EXPECT_EQ(battle.timeGeneral, charge);
-  EXPECT_EQ(battle.varWaveSecond, 0);
+  EXPECT_EQ(now().energy, 150);
+  EXPECT_EQ(now().generalCharge, charge);
+  EXPECT_EQ(now().waveSecond, 0);
   EXPECT_EQ(zombies(), 0);
 
   press(kClose);
-  EXPECT_FALSE(battle.layerPause->isVisible());
+  EXPECT_FALSE(now().isPaused);
   seconds(10);
-  EXPECT_GT(battle.varEnergy, 150);
-  EXPECT_GT(battle.timeGeneral, charge + 9);
-  EXPECT_GT(battle.varWaveSecond, 4);
+  EXPECT_GT(now().energy, 150);
+  EXPECT_GT(now().generalCharge, charge + 9);
+  EXPECT_GT(now().waveSecond, 4);
 }
 
 TEST_F(PausePanelTest, PanelButtonsAreDeadWhileItIsHidden) {
@@ -54,17 +54,17 @@ TEST_F(PausePanelTest, PanelButtonsAreDeadWhileItIsHidden) {
   }
   EXPECT_EQ(layer<ScenePlay>(), &battle);
   EXPECT_TRUE(ControlAudio::isMusic);
-  EXPECT_FALSE(battle.layerPause->isVisible());
+  EXPECT_FALSE(now().isPaused);
 }
 
 TEST_F(PausePanelTest, BackKeyOpensThePanelAndASecondOneLeavesItOpen) {
-  ScenePlay& battle = quietBattle();
+  quietBattle();
   pressBack();
-  EXPECT_TRUE(battle.layerPause->isVisible());
+  EXPECT_TRUE(now().isPaused);
   pressBack();
-  EXPECT_TRUE(battle.layerPause->isVisible());
+  EXPECT_TRUE(now().isPaused);
   press(kPause);
-  EXPECT_TRUE(battle.layerPause->isVisible());
+  EXPECT_TRUE(now().isPaused);
 }
 
 TEST_F(PausePanelTest, PauseIsRefusedDuringTheTutorialAndOnceACastleFell) {
@@ -79,7 +79,7 @@ TEST_F(PausePanelTest, PauseIsRefusedDuringTheTutorialAndOnceACastleFell) {
   fellGate();
   pressBack();
   press(kPause);
-  EXPECT_FALSE(play().layerPause->isVisible());
+  EXPECT_FALSE(now().isPaused);
 }
 
 TEST_F(PausePanelTest, ReplayRestartsEnergyGeneralAndLeaderButKeepsTheLevelAndTheSpending) {
@@ -145,7 +145,7 @@ TEST_F(PausePanelTest, RateAndDownloadGoToTheHostAndKeepThePanelOpen) {
   press(kDownload);
   EXPECT_EQ(host.calls["openRate"], 1);
   EXPECT_EQ(host.calls["openDownload"], 1);
-  EXPECT_TRUE(battle.layerPause->isVisible());
+  EXPECT_TRUE(now().isPaused);
   EXPECT_EQ(layer<ScenePlay>(), &battle);
 }
 
@@ -190,7 +190,7 @@ class AwayPauseTest : public PausePanelTest {
 };
 
 TEST_F(AwayPauseTest, LeavingARunningBattleBringsItBackPausedAndContinueResumesExactly) {
-  ScenePlay& battle = openBattle(0, 1);
+  openBattle(0, 1);
   platform().focusGained();
   seconds(3);
   const Standing left = standing();
@@ -198,7 +198,7 @@ TEST_F(AwayPauseTest, LeavingARunningBattleBringsItBackPausedAndContinueResumesE
   const int flushes = store().flushCount();
   platform().focusLost();
   runner().step(1);
-  EXPECT_TRUE(battle.layerPause->isVisible());
+  EXPECT_TRUE(now().isPaused);
   EXPECT_FALSE(runner().director().isAnimating());
   EXPECT_EQ(store().getIntegerForKey("z", -1), ControlData::varMoneyGame);  // as on the phone
   EXPECT_EQ(storeBesidesBackground(), kept);
@@ -208,12 +208,12 @@ TEST_F(AwayPauseTest, LeavingARunningBattleBringsItBackPausedAndContinueResumesE
   platform().focusGained();
   seconds(2);
   EXPECT_TRUE(runner().director().isAnimating());
-  EXPECT_TRUE(battle.layerPause->isVisible());
+  EXPECT_TRUE(now().isPaused);
   EXPECT_EQ(standing(), left);
   press(kClose);
-  EXPECT_FALSE(battle.layerPause->isVisible());
+  EXPECT_FALSE(now().isPaused);
   seconds(1);
-  EXPECT_GT(battle.timeGeneral, left.charge + 0.9f);
+  EXPECT_GT(now().generalCharge, left.charge + 0.9f);
 }
 
 using Platform = eng::headless::HeadlessPlatform;
@@ -233,16 +233,16 @@ class WaysOfLeaving : public AwayPauseTest, public ::testing::WithParamInterface
 
 TEST_P(WaysOfLeaving, PauseOnlyWhenThePlayerLeftAWindowOrPage) {
   const WayOfLeaving& c = GetParam();
-  ScenePlay& battle = quietBattle();
+  quietBattle();
   if (c.focusedFirst) platform().focusGained();
   runner().step(1);
   (platform().*c.leave)();
   runner().step(1);
-  EXPECT_EQ(battle.layerPause->isVisible(), c.paused);
+  EXPECT_EQ(now().isPaused, c.paused);
   (platform().*c.back)();
   runner().step(1);
   EXPECT_TRUE(runner().director().isAnimating());
-  EXPECT_EQ(battle.layerPause->isVisible(), c.paused);
+  EXPECT_EQ(now().isPaused, c.paused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -274,5 +274,5 @@ TEST_F(AwayPauseTest, LeavingDuringTheTutorialOrTheEndingOpensNoPanel) {
   runner().step(1);
   platform().focusGained();
   runner().step(1);
-  EXPECT_FALSE(play().layerPause->isVisible());
+  EXPECT_FALSE(now().isPaused);
 }

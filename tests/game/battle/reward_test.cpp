@@ -26,7 +26,7 @@ class RewardTest : public BattleUiFixture {
     ScenePlay& battle = openBattle(mode, number);
     fellGate();
     seconds(6.1);
-    EXPECT_TRUE(battle.isShowReward);
+    EXPECT_TRUE(now().isRewardShown);
     seconds(0.5);
     return battle;
   }
@@ -53,7 +53,7 @@ TEST_P(RewardAmounts, ThePanelShowsTheRewardAndTheClaimPaysAndStoresIt) {
   ScenePlay& battle = winToReward(c.mode, c.number);
   const int coinsBefore = ControlData::varMoneyGame;  // the kills of the battle count too
 
-  EXPECT_EQ(battle.varMoneyReward, c.reward);
+  EXPECT_EQ(now().rewardCoins, c.reward);
   EXPECT_TRUE(shows(std::to_string(c.reward)));
   EXPECT_TRUE(shows("MISSION COMPLETE"));
   EXPECT_TRUE(shows(c.levelText));
@@ -86,16 +86,16 @@ INSTANTIATE_TEST_SUITE_P(LevelsAndStages, RewardAmounts,
 
 TEST_F(RewardTest, ALevelAndTheStageOfTheSameNumberHaveSeparateFirstClears) {
   store().setBoolForKey("k11", false);
-  ScenePlay& battle = winToReward(0, 1);
-  EXPECT_EQ(battle.varMoneyReward, 132);
+  winToReward(0, 1);
+  EXPECT_EQ(now().rewardCoins, 132);
   EXPECT_FALSE(store().getBoolForKey("k01", true));
   EXPECT_FALSE(store().getBoolForKey("k11", true));
 }
 
 TEST_F(RewardTest, ADamagedLevelNumberPaysNothingRatherThanTakingCoins) {
   store().setIntegerForKey("z", 400);
-  ScenePlay& battle = winToReward(0, -40);
-  EXPECT_EQ(battle.varMoneyReward, 0);
+  winToReward(0, -40);
+  EXPECT_EQ(now().rewardCoins, 0);
   const int coins = ControlData::varMoneyGame;
   runner().tap(kClaim);
   EXPECT_EQ(ControlData::varMoneyGame, coins);
@@ -154,7 +154,7 @@ TEST_F(RewardTest, AVideoClosedEarlyOrReportedBeforeThePanelPaysNothing) {
 
   fellGate();
   seconds(6.6);
-  ASSERT_TRUE(battle.isShowReward);
+  ASSERT_TRUE(now().isRewardShown);
   const int coins = ControlData::varMoneyGame;
   runner().tap(kBonus);
   callFunRewardsAds(false);

@@ -5,6 +5,9 @@
 #include "shell/control_data.h"
 #include "support/battle_ui_fixture.h"
 
+// The battle is read through its snapshot and touched through its buttons. Energy (and the
+// General's charge) are set directly where a test needs an amount that the income would take
+// a minute or more of battle to reach.
 namespace {
 
 class TutorialTest : public BattleUiFixture {};
@@ -13,7 +16,7 @@ TEST_F(TutorialTest, TheFirstBattleWaitsFrozenWithTheHandForTheFirstButton) {
   store().setBoolForKey("m6", true);
   store().setIntegerForKey("z", 1000);
   ScenePlay& battle = openBattle(0, 1);  // level 1: its first zombie comes at second 4
-  ASSERT_TRUE(battle.isTutorialPlay);
+  ASSERT_TRUE(now().isTutorial);
   ASSERT_NE(battle.nodeTutorial, nullptr);
   EXPECT_EQ(battle.nodeTutorial->getAnimationName(), "tutorial_06");
   EXPECT_TRUE(battle.nodeTutorial->isLooping());
@@ -24,38 +27,38 @@ TEST_F(TutorialTest, TheFirstBattleWaitsFrozenWithTheHandForTheFirstButton) {
   for (const eng::Vec2 p : {buyButton(1), buyButton(4), kAuto, kLeader, kBuyEnergy, kGeneral}) {
     press(p);
   }
-  EXPECT_TRUE(battle.isTutorialPlay);
+  EXPECT_TRUE(now().isTutorial);
   EXPECT_EQ(soldiers(), 0);
-  EXPECT_EQ(battle.varEnergy, 150);
-  EXPECT_EQ(battle.timeGeneral, 0.0f);
-  EXPECT_EQ(battle.varWaveSecond, 0);
-  EXPECT_FALSE(battle.isAutoPlay);
-  EXPECT_FALSE(battle.isSkillLeader);
+  EXPECT_EQ(now().energy, 150);
+  EXPECT_EQ(now().generalCharge, 0.0f);
+  EXPECT_EQ(now().waveSecond, 0);
+  EXPECT_FALSE(now().isAutoPlay);
+  EXPECT_FALSE(now().isSkillLeader);
   EXPECT_EQ(ControlData::varMoneyGame, 1000);
   EXPECT_TRUE(store().getBoolForKey("m6", false));
 
   runner().tap(buyButton(0));
-  EXPECT_FALSE(battle.isTutorialPlay);
+  EXPECT_FALSE(now().isTutorial);
   EXPECT_FALSE(store().getBoolForKey("m6", true));
   EXPECT_EQ(battle.nodeTutorial, nullptr);
   EXPECT_EQ(runner().find("skeleton", "spine/tutorial_hand.json"), nullptr);
   EXPECT_EQ(soldiers(0), 1);
-  EXPECT_EQ(battle.varEnergy, 50);
+  EXPECT_EQ(now().energy, 50);
   seconds(5);
-  EXPECT_GT(battle.timeGeneral, 4.5f);
-  EXPECT_GT(battle.varWaveSecond, 3);
+  EXPECT_GT(now().generalCharge, 4.5f);
+  EXPECT_GT(now().waveSecond, 3);
 }
 
 TEST_F(TutorialTest, TooLittleEnergyStillEndsTheTutorialButBuysNothing) {
   store().setBoolForKey("m6", true);
   ScenePlay& battle = quietBattle();
-  ASSERT_TRUE(battle.isTutorialPlay);
+  ASSERT_TRUE(now().isTutorial);
   battle.varEnergy = 99;
   runner().tap(buyButton(0));
-  EXPECT_FALSE(battle.isTutorialPlay);
+  EXPECT_FALSE(now().isTutorial);
   EXPECT_FALSE(store().getBoolForKey("m6", true));
   EXPECT_EQ(soldiers(), 0);
-  EXPECT_EQ(battle.varEnergy, 99);
+  EXPECT_EQ(now().energy, 99);
 }
 
 struct ProgressCase {
@@ -73,7 +76,7 @@ TEST_P(TutorialByProgress, OnlyAPlayerWhoHasWonNothingSeesTheHand) {
   store().setIntegerForKey("x", c.frontier);
   store().setIntegerForKey("g", c.defenceFrontier);
   ScenePlay& battle = quietBattle();
-  EXPECT_EQ(battle.isTutorialPlay, c.shown);
+  EXPECT_EQ(now().isTutorial, c.shown);
   EXPECT_EQ(battle.nodeTutorial != nullptr, c.shown);
   EXPECT_EQ(store().getBoolForKey("m6", false), c.shown);
   if (!c.shown) {
@@ -98,7 +101,7 @@ TEST_F(TutorialTest, TheHandNeverComesBackInAReplay) {
     runner().step(1);
   }
   ASSERT_NE(layer<ScenePlay>(), nullptr);
-  EXPECT_FALSE(play().isTutorialPlay);
+  EXPECT_FALSE(now().isTutorial);
   EXPECT_EQ(play().nodeTutorial, nullptr);
 }
 
