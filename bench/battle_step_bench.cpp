@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_face.h"
 #include "battle/scene_play.h"
 #include "battle/units/object_castle.h"
 #include "battle/units/object_robot.h"
@@ -71,7 +72,7 @@ ScenePlay* openBattle(eng::headless::HeadlessRunner& runner, int level) {
   SceneLoad::isClearMaps = true;
   runner.director().replaceScene(SceneLoad::createScene());
   ScenePlay* battle = stepUntil<ScenePlay>(runner, 400);
-  for (int i = 0; battle && battle->isLoadGames && i < 100; ++i) runner.step(1);
+  for (int i = 0; battle && !battle::snapshot(*battle).isSetUp && i < 100; ++i) runner.step(1);
   return battle;
 }
 
@@ -87,8 +88,10 @@ void holdCastles(ScenePlay& battle) {
 constexpr int kSoldierKinds[] = {0, 1, 2, 4, 5};
 constexpr int kZombieKinds[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14};
 
-/// Fills every free slot: soldiers in columns 7..11, zombies in 9..13, all six rows, so every
-/// unit has an enemy in reach; each one gets hit points that outlast the measurement.
+/// Fills every free slot (the units are placed and their hit points set directly: the figure
+/// is a full field of fighting units, which no battle keeps up on its own): soldiers in
+/// columns 7..11, zombies in 9..13, all six rows, so every unit has an enemy in reach; each one
+/// gets hit points that outlast the measurement.
 void fillField(ScenePlay& battle) {
   for (int i = 0; i < ScenePlay::POOL; ++i) {
     ObjectRobot* robot = battle.arrRobot[static_cast<std::size_t>(i)];
@@ -107,12 +110,7 @@ void fillField(ScenePlay& battle) {
 }
 
 int alive(const ScenePlay& battle) {
-  int n = 0;
-  for (int i = 0; i < ScenePlay::POOL; ++i) {
-    n += battle.arrRobot[static_cast<std::size_t>(i)]->isExits();
-    n += battle.arrZombie[static_cast<std::size_t>(i)]->isExits();
-  }
-  return n;
+  return static_cast<int>(battle::snapshot(battle).units.size());
 }
 
 /// Poses every unit's body once more at its current animation time (what a frame does for each
@@ -187,7 +185,9 @@ void benchLongBattle(eng::headless::HeadlessRunner& runner, int level) {
   ScenePlay* battle = openBattle(runner, level);
   if (!battle) return;
   holdCastles(*battle);
-  battle->isAutoPlay = true;  // soldiers bought every 0.3 s whenever energy allows
+  // Soldiers bought every 0.3 s whenever energy allows: the player's auto switch.
+  battle::give(*battle, battle::Command::Auto);
+  runner.step(1);
   const double seconds = 600;
   const auto t0 = Clock::now();
   const int frames = runner.stepSeconds(seconds);

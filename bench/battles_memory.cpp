@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "battle/battle_face.h"
 #include "battle/scene_play.h"
 #include "battle/units/object_castle.h"
 #include "eng/director.h"
@@ -86,14 +87,14 @@ bool mapReady(eng::headless::HeadlessRunner& runner) {
   return false;
 }
 
-bool battleRunning(eng::headless::HeadlessRunner& runner) {
-  ScenePlay* b = running<ScenePlay>(runner);
-  return b && !b->isLoadGames && b->castleZombie;
+bool battleRunning() {
+  const ScenePlay* b = battle::runningBattle();
+  return b && battle::snapshot(*b).isSetUp;
 }
 
-bool rewardOpen(eng::headless::HeadlessRunner& runner) {
-  ScenePlay* b = running<ScenePlay>(runner);
-  return b && b->isShowReward;
+bool rewardOpen() {
+  const ScenePlay* b = battle::runningBattle();
+  return b && battle::snapshot(*b).isRewardShown;
 }
 
 /// On the map: waits for its menu, chooses the level and presses play; what went wrong, or
@@ -117,16 +118,18 @@ const char* chooseAndPlay(eng::headless::HeadlessRunner& runner, int level) {
 /// went wrong, or nullptr.
 const char* winBattle(eng::headless::HeadlessRunner& runner) {
   if (!stepUntil(
-          runner, [&] { return battleRunning(runner); }, 5000)) {
+          runner, [&] { return battleRunning(); }, 5000)) {
     return "the battle never started";
   }
   runner.stepSeconds(5);
+  // The gate is brought down directly, and the reward claimed through its button's handler:
+  // the check is about memory over a thousand battles, not about winning them.
   runner.director().runOnMainThread([&runner] {
     ScenePlay* b = running<ScenePlay>(runner);
     if (b && b->castleZombie) b->castleZombie->setBloodCastle(b->castleZombie->varBlood);
   });
   if (!stepUntil(
-          runner, [&] { return rewardOpen(runner); }, 5000)) {
+          runner, [&] { return rewardOpen(); }, 5000)) {
     return "the reward panel never opened";
   }
   runner.stepSeconds(1);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_face.h"
 #include "battle/scene_play.h"
 #include "battle/units/object_castle.h"
 #include "battle/units/object_robot.h"
@@ -67,6 +68,8 @@ constexpr int kZombieKinds[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14};
 // files: the difference is what that costs.
 constexpr int kZombieKindsNoBomb[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14};
 
+// The units are placed and their hit points set directly: the figure is a full field of
+// fighting units, which no battle keeps up on its own.
 void fillField(ScenePlay& battle, bool bomb) {
   for (std::size_t i = 0; i < ScenePlay::POOL; ++i) {
     ObjectRobot* robot = battle.arrRobot[i];
@@ -113,11 +116,7 @@ void benchFullField(const std::string& assets, int steps, bool bomb) {
     double block = 0;
     for (int i = 0; i < perBlock; ++i) {
       fillField(battle, bomb);  // untimed: a slot that fell is filled again
-      int alive = 0;
-      for (std::size_t k = 0; k < ScenePlay::POOL; ++k) {
-        alive += battle.arrRobot[k]->isExits() + battle.arrZombie[k]->isExits();
-      }
-      minAlive = std::min(minAlive, alive);
+      minAlive = std::min(minAlive, static_cast<int>(battle::snapshot(battle).units.size()));
       const auto t0 = Clock::now();
       session.fastStep();
       block += secondsSince(t0);
