@@ -16,7 +16,7 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev
   libcairo2-dev libfreetype-dev libjpeg62-turbo-dev libmp3lame-dev libmpg123-dev fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
   openjdk-17-jdk-headless
   xvfb xauth imagemagick
 )

@@ -2,6 +2,7 @@
 /// every step (which also advances the units' own timers) and the pending-effect grids.
 #include <string>
 
+#include "battle/cell_point.h"
 #include "battle/field_grid.h"
 #include "battle/scene_play.h"
 #include "battle/units/object_robot.h"
@@ -11,10 +12,7 @@ using battle::at;
 using battle::Cell;
 
 eng::Vec2 ScenePlay::screenPointOfCell(eng::Vec2 cell) {
-  // Each row sits 10 units right of the row below it: that gives the field its slant.
-  return {
-      static_cast<float>(ControlData::M_X_START) + cell.x * ControlData::ITEM_WIDTH + 10 * cell.y,
-      static_cast<float>(ControlData::M_Y_START) + cell.y * ControlData::ITEM_HIGHT};
+  return battle::screenPointOfCell(cell);
 }
 
 bool ScenePlay::isCellInField(eng::Vec2 cell) {

@@ -5,6 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 jobs="$(nproc)"
 
+echo "== source format and the layers' include rules"
+tools/ci/check_format.sh
+tools/ci/check_layers.sh
+
 echo "== build (warnings are errors)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVELMONT_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "audio/control_audio.h"
-#include "battle/scene_play.h"
+#include "battle/cell_point.h"
 #include "battle/units/unit_steps.h"
 #include "shell/control_data.h"
 #include "shell/skeleton_cache.h"
@@ -117,7 +117,7 @@ void ObjectZombie::updateSchedule(float dt) {
         if (kinds::zombieHas(kindZombie, kinds::kMother)) {
           isBornChild = true;
           setZombieBegin(isBossChild ? kinds::kBossChildCode : kinds::kChildCode,
-                         ScenePlay::screenPointOfCell(posMatrix), posMatrix);
+                         battle::screenPointOfCell(posMatrix), posMatrix);
         } else if (kinds::zombieHas(kindZombie, kinds::kThrower) && isBossChild) {
           isAttackHit = true;
           setZombieBegin(kinds::kLastBossCode,

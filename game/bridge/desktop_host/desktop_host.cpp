@@ -8,7 +8,7 @@
 #include "eng/director.h"
 #include "eng/engine.h"
 #include "eng/log.h"
-#include "scenes/map/scene_maps.h"
+#include "shell/coin_packs.h"
 
 namespace {
 
@@ -84,8 +84,7 @@ HostValue DesktopHost::run(const std::string& name, const std::vector<HostValue>
     const auto i = static_cast<std::size_t>(pack) * 2;
     // The store knows no such item, or another dialog is open: the purchase fails.
     if (pack < 0 || pack > 3 ||
-        !overlay_.confirmPurchase(static_cast<int>(SceneMaps::arrCostBuy[i]),
-                                  SceneMaps::arrCostBuy[i + 1],
+        !overlay_.confirmPurchase(static_cast<int>(shell::kCoinPacks[i]), shell::kCoinPacks[i + 1],
                                   [](bool ok) { callFunBuyedItems(ok); })) {
       reportLater(callFunBuyedItems);
     }

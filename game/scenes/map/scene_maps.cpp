@@ -8,13 +8,13 @@
 #include "eng/director.h"
 #include "eng/engine.h"
 #include "scenes/map/maps_progress.h"
+#include "shell/coin_packs.h"
 #include "shell/control_data.h"
 
 bool SceneMaps::isNextMaps = false;
 int SceneMaps::inTutorial = 0;
 
-const std::array<float, 8> SceneMaps::arrCostBuy{5000.0f,   0.99f,  25000.0f,  4.99f,
-                                                 100000.0f, 14.99f, 500000.0f, 59.99f};
+const std::array<float, 8> SceneMaps::arrCostBuy = shell::kCoinPacks;
 
 const std::array<const char*, 9> SceneMaps::arrFileBossIcon{
     "maps/ils0.png", "maps/ils1.png", "maps/ils2.png", "maps/ils3.png", "maps/ils4.png",

@@ -1,0 +1,2 @@
+// Broken: the engine includes the game.
+#include "shell/control_data.h"

@@ -1,0 +1,2 @@
+// Broken: a unit includes the battle scene.
+#include "battle/scene_play.h"

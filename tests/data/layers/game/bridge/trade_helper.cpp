@@ -1,0 +1,2 @@
+// Broken: the bridge includes the battle.
+#include "battle/scene_play.h"

@@ -1,0 +1,2 @@
+// Broken: a scene includes a back end.
+#include "headless/headless_main.h"

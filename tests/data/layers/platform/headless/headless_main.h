@@ -1,0 +1,2 @@
+// A back end header, as the layer check sees one.
+#pragma once
