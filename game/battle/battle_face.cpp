@@ -54,6 +54,22 @@ ScenePlay* runningBattle() {
   return ScenePlay::running();
 }
 
+bool isStepping(const ScenePlay& play) {
+  return eng::Engine::get().director().getScheduler().isScheduled(&play, "updateStep");
+}
+
+void takeOverStep(ScenePlay& play) {
+  play.unschedule("updateStep");
+}
+
+void runStep(ScenePlay& play) {
+  play.updateStep(0.05f);
+}
+
+void everyStep(ScenePlay& play, const std::string& key, std::function<void()> fn) {
+  play.schedule([fn = std::move(fn)](float) { fn(); }, 0.05f, key);
+}
+
 void readSnapshot(const ScenePlay& play, BattleSnapshot& out) {
   out.energy = play.varEnergy;
   out.coins = ControlData::varMoneyGame;

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "eng/types.h"
@@ -60,6 +62,17 @@ struct BattleSnapshot {
 
 /// The battle layer of the running scene, or nullptr when no battle runs.
 ScenePlay* runningBattle();
+
+// For harnesses that drive the battle's clock themselves (the simulator, the benches).
+/// Whether the battle's own 0.05 s simulation step is scheduled.
+bool isStepping(const ScenePlay& play);
+/// Takes the simulation step over from the scheduler: from then on only runStep advances it.
+void takeOverStep(ScenePlay& play);
+/// One simulation step of 0.05 s, as the scheduler would run it.
+void runStep(ScenePlay& play);
+/// Calls fn every 0.05 s on the battle's own timer list, under a key of the caller's. Set in
+/// the frame in which the battle scheduled its step, it runs just behind every step.
+void everyStep(ScenePlay& play, const std::string& key, std::function<void()> fn);
 
 /// Fills `out` from the battle (reusing its unit list's storage).
 void readSnapshot(const ScenePlay& play, BattleSnapshot& out);

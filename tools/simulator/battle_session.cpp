@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "battle/scene_play.h"
+#include "battle/battle_face.h"
 #include "eng/scene.h"
 #include "scenes/load/scene_load.h"
 #include "scenes/map/scene_maps.h"
@@ -62,7 +62,7 @@ void BattleSession::tap(float x, float y) {
 }
 
 void BattleSession::takeOverStep() {
-  if (battle_) battle_->unschedule("updateStep");
+  if (battle_) battle::takeOverStep(*battle_);
 }
 
 void BattleSession::deliverInput() {
@@ -80,12 +80,12 @@ void BattleSession::runStep() {
   eng::Director& director = runner_->director();
   director.getActionManager().beginFrame();
   director.getActionManager().tick(kStepMicros);
-  battle_->updateStep(0.05f);
+  battle::runStep(*battle_);
   ++steps_;
 }
 
 ScenePlay* BattleSession::battle() const {
-  return battle_ && runningLayer<ScenePlay>(runner_->director()) == battle_ ? battle_ : nullptr;
+  return battle_ && battle::runningBattle() == battle_ ? battle_ : nullptr;
 }
 
 bool BattleSession::reachMaps() {
@@ -110,8 +110,8 @@ bool BattleSession::open(std::string& error) {
   runner_->director().replaceScene(SceneLoad::createScene());
   for (int i = 0; i < kFramesToBattle; ++i) {
     frame();
-    ScenePlay* play = runningLayer<ScenePlay>(runner_->director());
-    if (play && runner_->director().getScheduler().isScheduled(play, "updateStep")) {
+    ScenePlay* play = battle::runningBattle();
+    if (play && battle::isStepping(*play)) {
       battle_ = play;
       watchSteps(*play);
       return true;
@@ -124,12 +124,10 @@ bool BattleSession::open(std::string& error) {
 void BattleSession::watchSteps(ScenePlay& play) {
   // Scheduled right after the frame in which the battle scheduled its own step, with the same
   // interval: both count from the next frame, so this one runs just behind every step.
-  play.schedule(
-      [this, &play](float) {
-        ++steps_;
-        if (onStep) onStep(play);
-      },
-      0.05f, "simulatorStep");
+  battle::everyStep(play, "simulatorStep", [this, &play] {
+    ++steps_;
+    if (onStep) onStep(play);
+  });
 }
 
 }  // namespace sim
