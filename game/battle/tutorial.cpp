@@ -3,23 +3,18 @@
 #include "battle/scene_play.h"
 #include "battle/ui_parts.h"
 #include "shell/store_keys.h"
+#include "shell/tutorial_hand.h"
 
 void ScenePlay::initTutorial() {
   isTutorialPlay = keys::read(keys::kBattleTutorial);
   if (!isTutorialPlay) return;
-  const bool noBattleWon =
-      keys::read(keys::kFrontier) < 2 && keys::read(keys::kDefenseFrontier) <= 1;
-  if (!noBattleWon) {
+  if (!shell::isFirstRunPlayer()) {
     // A player who has already won somewhere never sees the hand.
     keys::write(keys::kBattleTutorial, false);
     isTutorialPlay = false;
     return;
   }
-  auto hand = eng::SkeletonAnimation::createWithJsonFile("spine/tutorial_hand.json",
-                                                         "spine/tutorial_hand.atlas", 1.0f);
-  hand->setSkin("default");
-  hand->setAnimation(0, "tutorial_06", true);
-  hand->setPosition(640, 384);
+  auto hand = shell::createTutorialHand("tutorial_06", true);
   nodeTutorial = hand.get();
   addChild(std::move(hand), 30);
 }

@@ -3,11 +3,10 @@
 
 #include "battle/scene_play.h"
 #include "battle/units/object_castle.h"
+#include "shell/game_font.h"
 
 namespace battleui {
 namespace {
-
-constexpr const char* kFont = "fonts/fonts_game.ttf";
 
 std::shared_ptr<eng::Sprite> picture(const std::string& file) {
   return eng::Sprite::create(file);
@@ -16,7 +15,7 @@ std::shared_ptr<eng::Sprite> picture(const std::string& file) {
 }  // namespace
 
 std::shared_ptr<eng::Label> makeLabel(const std::string& text, float size, eng::Color3B color) {
-  auto label = eng::Label::createWithTTF(text, kFont, size);
+  auto label = eng::Label::createWithTTF(text, shell::kGameFont, size);
   label->setColor(color);
   return label;
 }

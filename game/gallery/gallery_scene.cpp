@@ -10,11 +10,11 @@
 #include "eng/input.h"
 #include "eng/sprite.h"
 #include "gallery/skeleton_catalogue.h"
+#include "shell/game_font.h"
 #include "shell/scene_builder.h"
 
 namespace {
 
-constexpr const char* kFont = "fonts/fonts_game.ttf";
 constexpr float kWidth = 1280;
 constexpr float kGroundY = 200;
 // Units stand on the ground line at twice their battle size, so their detail can be judged.
@@ -28,7 +28,7 @@ constexpr int kLabelDepth = 2;
 
 std::shared_ptr<eng::Label> makeLabel(const std::string& text, float size, eng::Vec2 at,
                                       eng::Color3B colour) {
-  auto label = eng::Label::createWithTTF(text, kFont, size);
+  auto label = eng::Label::createWithTTF(text, shell::kGameFont, size);
   label->setAnchorPoint({0.5f, 0.5f});
   label->setPosition(at);
   label->setColor(colour);

@@ -4,6 +4,7 @@
 #include "eng/director.h"
 #include "eng/engine.h"
 #include "eng/label.h"
+#include "shell/game_font.h"
 
 namespace shell {
 
@@ -14,7 +15,7 @@ std::shared_ptr<eng::Scene> sceneWithLayer(std::shared_ptr<eng::Node> layer) {
 }
 
 void addPlaceholderTitle(eng::Node& layer, const char* text) {
-  auto label = eng::Label::createWithTTF(text, "fonts/fonts_game.ttf", 40);
+  auto label = eng::Label::createWithTTF(text, shell::kGameFont, 40);
   label->setAnchorPoint({0.5f, 0.5f});
   label->setPosition(640, 384);
   layer.addChild(std::move(label));

@@ -8,6 +8,7 @@
 
 #include "audio/control_audio.h"
 #include "shell/control_data.h"
+#include "shell/game_font.h"
 #include "shell/safe_math.h"
 #include "shell/store_keys.h"
 
@@ -62,7 +63,7 @@ void ObjectCastle::initGate() {
     text->setPosition(1070, 730);
     spriteStageText = holdStageText_.attach(nodeParent, std::move(text), 20);
     auto label = eng::Label::createWithTTF(stageText(keys::read(keys::kDefenseFrontier)),
-                                           "fonts/fonts_game.ttf", 32);
+                                           shell::kGameFont, 32);
     label->setPosition(1235, 728);
     label->setColor({79, 188, 255});
     labelStage = holdStage_.attach(nodeParent, std::move(label), 20);

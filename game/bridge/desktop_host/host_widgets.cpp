@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "shell/game_font.h"
+
 namespace hostui {
 
 std::shared_ptr<eng::LayerColor> box(eng::Color4B colour, eng::Size size, eng::Vec2 centre) {
@@ -12,7 +14,8 @@ std::shared_ptr<eng::LayerColor> box(eng::Color4B colour, eng::Size size, eng::V
 }
 
 std::shared_ptr<eng::Label> text(const std::string& s, float size, eng::Vec2 centre) {
-  auto l = eng::Label::createWithTTF(s, kFont, size, eng::Size(0, 0), eng::TextAlign::Center);
+  auto l =
+      eng::Label::createWithTTF(s, shell::kGameFont, size, eng::Size(0, 0), eng::TextAlign::Center);
   l->setPosition(centre);
   l->enableOutline(eng::Color4B{20, 20, 30, 255}, 2);
   return l;

@@ -10,8 +10,6 @@
 
 namespace hostui {
 
-inline constexpr const char* kFont = "fonts/fonts_game.ttf";
-
 /// A rectangle of one colour centred on `centre`.
 std::shared_ptr<eng::LayerColor> box(eng::Color4B colour, eng::Size size, eng::Vec2 centre);
 /// A centred white label with a dark outline.

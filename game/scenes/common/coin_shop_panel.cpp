@@ -8,12 +8,12 @@
 #include "eng/label.h"
 #include "scenes/map/scene_maps.h"
 #include "shell/control_data.h"
+#include "shell/game_font.h"
 #include "shell/safe_math.h"
 #include "shell/store_keys.h"
 
 namespace {
 
-constexpr const char* kFont = "fonts/fonts_game.ttf";
 constexpr eng::Color3B kTitleBlue{79, 188, 255};
 constexpr eng::Color3B kSubtitleCyan{99, 255, 253};
 constexpr eng::Color3B kCoinGreen{138, 255, 0};
@@ -28,7 +28,7 @@ float packX(int pack) {
 
 void addLabel(eng::Node& parent, const std::string& text, float size, eng::Vec2 at,
               eng::Color3B color, int z = 0) {
-  auto label = eng::Label::createWithTTF(text, kFont, size);
+  auto label = eng::Label::createWithTTF(text, shell::kGameFont, size);
   label->setPosition(at);
   label->setColor(color);
   parent.addChild(std::move(label), z);

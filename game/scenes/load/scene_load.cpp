@@ -9,6 +9,7 @@
 #include "eng/sprite.h"
 #include "scenes/map/scene_maps.h"
 #include "shell/control_data.h"
+#include "shell/game_font.h"
 #include "shell/skeleton_cache.h"
 #include "shell/store_keys.h"
 
@@ -106,7 +107,7 @@ void SceneLoad::initStart() {
   }
   addChild(picture);
 
-  auto label = eng::Label::createWithTTF("Loading ...", "fonts/fonts_game.ttf", 30);
+  auto label = eng::Label::createWithTTF("Loading ...", shell::kGameFont, 30);
   label->setAnchorPoint({0.5f, 0.5f});
   label->setPosition(640, 170);
   label->runAction(eng::RepeatForever::create(

@@ -1,6 +1,7 @@
 /// @file maps_ending.cpp The ending story, played by the guide once every level is won: four
 /// touches step through its parts, then the map is back.
 #include "scenes/map/scene_maps.h"
+#include "shell/tutorial_hand.h"
 
 namespace {
 
@@ -13,11 +14,7 @@ void SceneMaps::sendStatusEndFinish() {
   lineEndFinish = 0;
   statusMaps = STATUS_END_FINISH;
   if (skeleTutorial) skeleTutorial->removeFromParent();
-  auto guide = eng::SkeletonAnimation::createWithJsonFile("spine/tutorial_hand.json",
-                                                          "spine/tutorial_hand.atlas", 1.0f);
-  guide->setSkin("default");
-  guide->setPosition(640, 384);
-  guide->setAnimation(0, "ending_01", false);
+  auto guide = shell::createTutorialHand("ending_01", false);
   skeleTutorial = guide.get();
   addChild(std::move(guide), kZGuide);
 }

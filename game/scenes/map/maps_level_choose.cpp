@@ -9,11 +9,11 @@
 #include "scenes/load/scene_load.h"
 #include "scenes/map/scene_maps.h"
 #include "scenes/shop/scene_update.h"
+#include "shell/game_font.h"
 #include "shell/store_keys.h"
 
 namespace {
 
-constexpr const char* kFont = "fonts/fonts_game.ttf";
 constexpr int kZPanel = 10;
 constexpr eng::Vec2 kPanelHidden{-768, 0};
 
@@ -37,7 +37,7 @@ void SceneMaps::initLevelChoose() {
   play->setScale(1.4f);
   menu->addItem(play);
   panel->addChild(menu, 1);
-  auto caption = eng::Label::createWithTTF("LEVEL 00", kFont, 64);
+  auto caption = eng::Label::createWithTTF("LEVEL 00", shell::kGameFont, 64);
   caption->setPosition(640, 480);
   labelLevelChoose = caption.get();
   panel->addChild(caption, 1);

@@ -5,10 +5,10 @@
 
 #include "eng/actions.h"
 #include "scenes/map/scene_maps.h"
+#include "shell/game_font.h"
 
 namespace {
 
-constexpr const char* kFont = "fonts/fonts_game.ttf";
 constexpr eng::Color3B kLevelColor{99, 255, 253};
 constexpr eng::Color3B kBossColor{255, 255, 0};
 constexpr eng::Color3B kGrey{166, 166, 166};
@@ -22,7 +22,7 @@ constexpr int kZIcon = 2;
 constexpr int kZGlow = 1;
 
 std::shared_ptr<eng::Label> levelNumber(float size) {
-  auto label = eng::Label::createWithTTF("00", kFont, size);
+  auto label = eng::Label::createWithTTF("00", shell::kGameFont, size);
   label->setPosition(50, 50);
   return label;
 }

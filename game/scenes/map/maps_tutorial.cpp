@@ -3,6 +3,7 @@
 /// whose panel's play button ends the map tutorial.
 #include "scenes/map/scene_maps.h"
 #include "shell/store_keys.h"
+#include "shell/tutorial_hand.h"
 
 namespace {
 
@@ -16,22 +17,14 @@ void SceneMaps::initTutorialMaps() {
   isTutorialMaps = keys::read(keys::kMapTutorial);
   inTutorial = keys::read(keys::kMapTutorialStep);
   if (!isTutorialMaps) return;
-  // Only a player who has won nothing in either mode is still a first-run player.
-  if (keys::read(keys::kFrontier) >= 2 || keys::read(keys::kDefenseFrontier) > 1) {
+  if (!shell::isFirstRunPlayer()) {
     keys::write(keys::kMapTutorial, false);
     isTutorialMaps = false;
     return;
   }
-  auto guide = eng::SkeletonAnimation::createWithJsonFile("spine/tutorial_hand.json",
-                                                          "spine/tutorial_hand.atlas", 1.0f);
-  guide->setSkin("default");
-  guide->setPosition(640, 384);
-  if (inTutorial == 0) {
-    guide->setAnimation(0, "introduce_01", true);
-    guide->setTag(0);
-  } else if (inTutorial == 1) {
-    guide->setAnimation(0, "tutorial_04", true);
-  }
+  auto guide = shell::createTutorialHand(
+      inTutorial == 0 ? "introduce_01" : (inTutorial == 1 ? "tutorial_04" : nullptr), true);
+  if (inTutorial == 0) guide->setTag(0);
   skeleTutorial = guide.get();
   addChild(std::move(guide), kZGuide);
 }

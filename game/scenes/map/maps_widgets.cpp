@@ -1,11 +1,12 @@
 /// @file maps_widgets.cpp Texts, pictures and buttons of the world map.
 #include "scenes/map/maps_widgets.h"
+#include "shell/game_font.h"
 
 namespace maps {
 
 std::shared_ptr<eng::Label> text(const std::string& s, float size, eng::Color3B color,
                                  eng::Vec2 at) {
-  auto label = eng::Label::createWithTTF(s, "fonts/fonts_game.ttf", size);
+  auto label = eng::Label::createWithTTF(s, shell::kGameFont, size);
   label->setColor(color);
   label->setPosition(at);
   return label;

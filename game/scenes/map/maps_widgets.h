@@ -12,7 +12,7 @@
 
 namespace maps {
 
-/// A text in "fonts/fonts_game.ttf" of a size and colour, centred on a point.
+/// A text in the game's font of a size and colour, centred on a point.
 std::shared_ptr<eng::Label> text(const std::string& s, float size, eng::Color3B color,
                                  eng::Vec2 at);
 /// A picture at an opacity, optionally mirrored.

@@ -10,6 +10,7 @@
 #include "scenes/map/maps_progress.h"
 #include "shell/coin_packs.h"
 #include "shell/control_data.h"
+#include "shell/game_font.h"
 
 bool SceneMaps::isNextMaps = false;
 int SceneMaps::inTutorial = 0;
@@ -22,7 +23,6 @@ const std::array<const char*, 9> SceneMaps::arrFileBossIcon{
 
 namespace {
 
-constexpr const char* kFont = "fonts/fonts_game.ttf";
 constexpr int kZToast = 40;
 
 }  // namespace
@@ -213,7 +213,7 @@ bool SceneMaps::isMenuReady() const {
 }
 
 void SceneMaps::showToast(const std::string& text, eng::Color3B color) {
-  auto toast = eng::Label::createWithTTF(text, kFont, 40);
+  auto toast = eng::Label::createWithTTF(text, shell::kGameFont, 40);
   toast->setPosition(640, 300);
   toast->setColor(color);
   toast->runAction(eng::Sequence::create(

@@ -6,11 +6,11 @@
 #include "eng/actions.h"
 #include "scenes/shop/scene_update.h"
 #include "shell/control_data.h"
+#include "shell/game_font.h"
 #include "shell/store_keys.h"
 
 namespace {
 
-constexpr const char* kFont = "fonts/fonts_game.ttf";
 constexpr eng::Color3B kOrange{255, 127, 0};
 constexpr eng::Color3B kBlue{79, 188, 255};
 constexpr eng::Color3B kValueCyan{99, 255, 253};
@@ -65,7 +65,7 @@ std::string stepText(int item, int which) {
 
 eng::Label* addLabel(eng::Node& parent, const std::string& text, float size, eng::Vec2 pos,
                      eng::Color3B color, eng::Vec2 anchor, int z = 0) {
-  auto label = eng::Label::createWithTTF(text, kFont, size);
+  auto label = eng::Label::createWithTTF(text, shell::kGameFont, size);
   label->setAnchorPoint(anchor);
   label->setPosition(pos);
   label->setColor(color);

@@ -8,12 +8,12 @@
 #include "scenes/map/scene_maps.h"
 #include "scenes/shop/scene_update.h"
 #include "shell/control_data.h"
+#include "shell/game_font.h"
 #include "shell/safe_math.h"
 #include "shell/store_keys.h"
 
 namespace {
 
-constexpr const char* kFont = "fonts/fonts_game.ttf";
 constexpr std::uint8_t kPressedOpacity = 160;
 constexpr int kZFrame = 5;
 constexpr int kZHeader = 4;
@@ -54,14 +54,14 @@ void SceneUpdate::initFrame() {
   auto header = eng::Sprite::create("maps/header.png");
   header->setPosition(640, 708);
   addChild(header, kZHeader);
-  auto title = eng::Label::createWithTTF("UPGRADE", kFont, 36);
+  auto title = eng::Label::createWithTTF("UPGRADE", shell::kGameFont, 36);
   title->setPosition(640, 715);
   title->setColor({79, 188, 255});
   addChild(title, kZFrame);
   auto coin = eng::Sprite::create("play/icon_money.png");
   coin->setPosition(130, 710);
   addChild(coin, kZFrame);
-  auto money = eng::Label::createWithTTF("", kFont, 32);
+  auto money = eng::Label::createWithTTF("", shell::kGameFont, 32);
   money->setAnchorPoint({0, 0});
   money->setPosition(180, 696);
   money->setColor({138, 255, 0});

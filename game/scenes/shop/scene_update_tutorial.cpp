@@ -3,6 +3,7 @@
 /// map, where the map's tutorial goes on.
 #include "scenes/shop/scene_update.h"
 #include "shell/store_keys.h"
+#include "shell/tutorial_hand.h"
 
 namespace {
 
@@ -14,19 +15,14 @@ constexpr int kZHand = 5;
 void SceneUpdate::initTutorial() {
   isTutorialUpdate = keys::read(keys::kMapTutorial);
   if (!isTutorialUpdate) return;
-  // Only a player who has won nothing in either mode is still a first-run player.
-  if (keys::read(keys::kFrontier) >= 2 || keys::read(keys::kDefenseFrontier) > 1) {
+  if (!shell::isFirstRunPlayer()) {
     keys::write(keys::kMapTutorial, false);
     isTutorialUpdate = false;
     return;
   }
   stepTutorial = 0;
   timeTutorial = 0;
-  auto hand = eng::SkeletonAnimation::createWithJsonFile("spine/tutorial_hand.json",
-                                                         "spine/tutorial_hand.atlas", 1.0f);
-  hand->setSkin("default");
-  hand->setAnimation(0, "tutorial_02", true);
-  hand->setPosition(640, 384);
+  auto hand = shell::createTutorialHand("tutorial_02", true);
   nodeTutorial = hand.get();
   addChild(std::move(hand), kZHand);
 }
