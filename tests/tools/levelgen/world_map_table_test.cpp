@@ -1,5 +1,6 @@
 // The committed world-map table "maps/maps.txt": 51 records of three integers, the 45 used ones
-// placing each page's level icons on the screen, clear of the map's buttons and of each other.
+// placing each page's level icons on the screen, clear of the map's buttons and of each other,
+// each page along a path of its own.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -28,7 +29,7 @@ const Box kObstacles[] = {
     {"header strip", 0, 650, 1280, 768},    {"free-coins button", 520, 590, 720, 768},
     {"daily reward", 100, 570, 320, 660},   {"upgrade button", 0, 0, 280, 200},
     {"defence button", 1010, 0, 1280, 200}, {"left arrow", 0, 314, 90, 454},
-    {"right arrow", 1190, 314, 1280, 454},
+    {"right arrow", 1190, 314, 1280, 454},  {"banner strip", 430, 0, 850, 60},
 };
 
 // An icon is about 100 x 100; the boss icon carries its portrait up to 210 above its centre.
@@ -97,6 +98,23 @@ TEST(WorldMapTable, IconsOfAPageKeepApartAndRunLeftToRight) {
       if (a > 0) {
         EXPECT_GT(icons[page * 5 + a].x, icons[page * 5 + a - 1].x) << "page " << page;
       }
+    }
+  }
+}
+
+// Paging is a journey: no page repeats another's places.
+TEST(WorldMapTable, EveryPageHasItsOwnPath) {
+  const auto icons = readTable();
+  ASSERT_GE(icons.size(), 45u);
+  for (int a = 0; a < 9; ++a) {
+    for (int b = a + 1; b < 9; ++b) {
+      double apart = 0;
+      for (int slot = 0; slot < 5; ++slot) {
+        const Icon& p = icons[a * 5 + slot];
+        const Icon& q = icons[b * 5 + slot];
+        apart += std::hypot(p.x - q.x, p.y - q.y) / 5;
+      }
+      EXPECT_GE(apart, kIconHalf) << "pages " << a << " and " << b << " share their places";
     }
   }
 }

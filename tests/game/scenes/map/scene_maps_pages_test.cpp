@@ -26,9 +26,10 @@ TEST_F(MapPages, FirstRunShowsLevelOneCurrentOnPageZero) {
   EXPECT_EQ(picture(m.arrIconLevel[4]), "maps/ibc2.png");
   EXPECT_EQ(text(m.arrLabelLevel[0]), "01");
   EXPECT_EQ(text(m.labelLevelBoss), "05");
-  EXPECT_EQ(m.arrIconLevel[0]->getPosition(), (eng::Vec2{210, 330}));
-  EXPECT_EQ(m.spriteCursor->getPosition(), (eng::Vec2{210, 390}));
-  EXPECT_EQ(m.spriteLevelGlow->getPosition(), (eng::Vec2{210, 330}));
+  // Level 1 of the shipped table.
+  EXPECT_EQ(m.arrIconLevel[0]->getPosition(), (eng::Vec2{183, 259}));
+  EXPECT_EQ(m.spriteCursor->getPosition(), (eng::Vec2{183, 319}));
+  EXPECT_EQ(m.spriteLevelGlow->getPosition(), (eng::Vec2{183, 259}));
   EXPECT_EQ(m.itemLeft->getColor(), (eng::Color3B{166, 166, 166}));
   EXPECT_EQ(picture(m.spriteBossIcon), "maps/ils0.png");
 }
