@@ -18,24 +18,26 @@ Box buyBody(int w, int h) {
 }  // namespace
 
 void drawItemCard(cairo_t* cr, int w, int h, int) {
-  // Rows, top down: name band (name at 135, 30), level line (y 46..70), figure stage with
-  // the figure's feet at (170, 180), two value rows (216..260, 266..310), description
-  // (around y 360), next-level caption (408..434), buy button (438..502).
+  // Rows, top down (y down; the game places its labels from the card's bottom, 520 - y): name
+  // band (name at 135, 30), figure stage 52..208 with the figure's feet at (170, 180) and the
+  // level line (y 50..70) over its top-left corner, two value rows in the panel 212..310, the
+  // description (up to four lines, 312..408), the next-level caption on its own band
+  // (408..436), buy button (438..502).
   Box body{4, 4, w - 10.0, h - 12.0};
   panel(cr, body, 22);
   goldTrim(cr, body.inset(6), 17, 2);
-  slot(cr, Box{20, 14, 232, 34}, 12);
-  icon::star(cr, 286, 31, 32, pal::kGoldLight, pal::kGold);
-  Box stage{18, 74, w - 38.0, 134};
+  slot(cr, Box{20, 12, 232, 34}, 12);
+  icon::star(cr, 286, 29, 32, pal::kGoldLight, pal::kGold);
+  Box stage{18, 52, w - 38.0, 156};
   cairo_save(cr);
   pathRoundRect(cr, stage, 16);
   fillV(cr, stage.y, stage.bottom(), hex(0x18284c), hex(0x0a1024));
   cairo_clip(cr);
-  glow(cr, 170, 130, 120, hex(0x4fa8ff), 0.45);
+  glow(cr, 170, 120, 130, hex(0x4fa8ff), 0.45);
   for (int i = 0; i < 9; ++i) {
     const double a = -kPi / 2 + (i - 4) * 0.22;
-    pathPolygon(cr, {170.0, 60.0, 170 + 260 * std::cos(a - 0.05), 60 + 260 * std::sin(a - 0.05),
-                     170 + 260 * std::cos(a + 0.05), 60 + 260 * std::sin(a + 0.05)});
+    pathPolygon(cr, {170.0, 40.0, 170 + 280 * std::cos(a - 0.05), 40 + 280 * std::sin(a - 0.05),
+                     170 + 280 * std::cos(a + 0.05), 40 + 280 * std::sin(a + 0.05)});
     fillSolid(cr, pal::kWhite, 0.05);
     cairo_new_path(cr);
   }
@@ -50,12 +52,22 @@ void drawItemCard(cairo_t* cr, int w, int h, int) {
   pathRoundRect(cr, stage, 16);
   outline(cr, pal::kInk, 2.5);
   cairo_new_path(cr);
-  slot(cr, Box{26, 212, w - 58.0, 102}, 14);
+  slot(cr, Box{26, 212, w - 58.0, 98}, 14);
   cairo_new_path(cr);
-  cairo_move_to(cr, 40, 263);
-  cairo_line_to(cr, w - 46.0, 263);
+  cairo_move_to(cr, 40, 261);
+  cairo_line_to(cr, w - 46.0, 261);
   setRgb(cr, pal::kNavyRim, 0.18);
   cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  // The caption's band keeps "NEXT LEVEL" apart from a four-line description above it.
+  Box band{22, 408, w - 50.0, 28};
+  pathRoundRect(cr, band, 8);
+  fillSolid(cr, hex(0x050a18), 0.55);
+  cairo_new_path(cr);
+  cairo_move_to(cr, band.x + 10, band.y);
+  cairo_line_to(cr, band.right() - 10, band.y);
+  setRgb(cr, pal::kNavyRim, 0.5);
+  cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
 }
 

@@ -68,7 +68,9 @@ void lights(AnimBuilder& a, const std::string& slot, double T, double phase) {
 
 void headquarters(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "main_building");
-  b.bone("root", "", 0, 0);
+  // Flag and smoke included, within the 118 units of the shop's stage above the 0.6 it is
+  // shown at there.
+  b.bone("root", "", 0, 0, 0, 0.66, 0.66);
   b.bone("base", "root", 0, 0);
   b.bone("keep", "base", 10, 96);
   b.bone("roof", "keep", 0, 84);
@@ -148,7 +150,8 @@ void headquarters(AtlasDef& atlas) {
 
 void energyPlant(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "enegy_building");
-  b.bone("root", "", 0, 0);
+  // Within the shop's stage at the 0.6 it is shown at there, as the headquarters.
+  b.bone("root", "", 0, 0, 0, 0.88, 0.88);
   b.bone("hall", "root", 0, 0);
   b.bone("stack", "hall", -92, 96);
   b.bone("core", "hall", 40, 104);

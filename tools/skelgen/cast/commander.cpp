@@ -42,6 +42,18 @@ Painter sabre() {
   };
 }
 
+Painter commandDisc() {
+  return [](cairo_t* cr) {
+    glow(cr, 0, 4, 46, hex(0x8fd0ff), 0.55);
+    ellipse(cr, 0, 2, 40, 9);
+    fillOutline(cr, hex(0x2c4a86), kInk, 1.6);
+    ellipse(cr, 0, -1, 34, 6);
+    fillOutline(cr, kBraid, kInk, 1.2);
+    ellipse(cr, 0, -1, 26, 4);
+    fillFlat(cr, hex(0xfff4c8), 0.8);
+  };
+}
+
 Painter landingFlash() {
   return [](cairo_t* cr) {
     glow(cr, 0, 0, 70, hex(0xfff0b0), 0.9);
@@ -68,6 +80,8 @@ void addCommander(AtlasDef& atlas) {
   l.torsoTop = 28;
   l.torsoBottom = 24;
   l.scale = 1.2;
+  l.size = 0.8;
+  l.lift = 240;
   const BodyPlan plan{.thigh = 19,
                       .shin = 19,
                       .torso = 30,
@@ -84,6 +98,7 @@ void addCommander(AtlasDef& atlas) {
   b.drawBefore("banner", "arm_b");
   b.part("sabre", "hand_f", {44, 14, sabre(), 15, 0});
   b.drawBefore("sabre", "hand_f");
+  b.part("disc", "root", {96, 34, commandDisc(), 0, 0});
   b.bone("flash", "root", 0, 40);
   b.hiddenPart("flash", "flash", {150, 120, landingFlash()});
 

@@ -73,6 +73,8 @@ void addGeneral(AtlasDef& atlas) {
   l.torsoTop = 66;
   l.torsoBottom = 54;
   l.scale = 1.6;
+  // About three soldiers high, and within the shop's stage at the 0.7 the shop shows it at.
+  l.size = 0.7;
   const BodyPlan plan{.thigh = 42,
                       .shin = 42,
                       .torso = 66,

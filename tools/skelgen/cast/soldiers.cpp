@@ -50,6 +50,7 @@ void finishSkins(SkeletonBuilder& b, const std::string& named) {
 void gunner(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "soldier_01");
   SoldierLook l;
+  l.size = kSoldierSize;
   l.uniform = hex(0x4f7fb8);
   l.trim = hex(0x2f4f7a);
   l.gear = hex(0x3d5f86);
@@ -108,6 +109,7 @@ Painter sword() {
 void blader(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "soldier_02");
   SoldierLook l;
+  l.size = kSoldierSize;
   l.uniform = hex(0xe08a2e);
   l.trim = hex(0x9a5a1e);
   l.gear = hex(0xf4f0e8);
@@ -178,6 +180,7 @@ Painter mace() {
 void tanker(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "soldier_03");
   SoldierLook l;
+  l.size = kSoldierSize;
   l.uniform = hex(0xb8c2cc);
   l.trim = hex(0x3a5a8a);
   l.gear = hex(0xc8d0d8);
@@ -272,6 +275,7 @@ Painter blastCloud() {
 void bomberSoldier(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "soldier_04");
   SoldierLook l;
+  l.size = kSoldierSize;
   l.uniform = hex(0xe8c040);
   l.trim = hex(0x5a4020);
   l.gear = hex(0x7a5430);
@@ -345,6 +349,7 @@ Painter healRing() {
 void healer(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "soldier_05");
   SoldierLook l;
+  l.size = kSoldierSize;
   l.uniform = hex(0xeeeee6);
   l.trim = hex(0x2aa0b4);
   l.gear = hex(0xe0e4ea);

@@ -173,6 +173,11 @@ Painter soldierHead(double r, const SoldierLook& l) {
 
 void soldierBody(SkeletonBuilder& b, const BodyPlan& p, const Posture& q, const SoldierLook& l) {
   humanoidBones(b, p, q);
+  for (BoneDef& bone : b.def().bones) {
+    if (bone.name != "root") continue;
+    bone.y = l.lift;
+    bone.scaleX = bone.scaleY = l.size;
+  }
   const double back = 0.8;
   auto arm = [&](double f) { return limbPainter(p.upperArm, p.armW, shade(l.uniform, f), kInk); };
   auto fore = [&](double f) {

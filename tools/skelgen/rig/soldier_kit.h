@@ -21,11 +21,17 @@ struct SoldierLook {
   bool plate = false;  // armour plates over the tunic
   bool robe = false;   // a long robe over the thighs
   double scale = 1;    // line widths for big figures
+  double size = 1;     // the whole figure (root bone's scale), so one rig serves every height
+  double lift = 0;     // the feet (and shadow) this far above the skeleton's origin
 };
 
 Painter soldierHead(double r, const SoldierLook& l);
 /// Adds bones, shadow and the twelve body slots (back limbs first, near arm last).
 void soldierBody(SkeletonBuilder& b, const BodyPlan& p, const Posture& q, const SoldierLook& l);
+
+/// The five soldiers' size: the upgrade shop shows them at twice their battle size on a stage
+/// 128 units high, under the item's name and level line.
+inline constexpr double kSoldierSize = 0.72;
 
 /// "die": a fall backwards and a fade, over well before the 3 s the body stays on the field.
 void soldierDie(SkeletonBuilder& b, double lift = 5);
