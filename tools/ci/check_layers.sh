@@ -30,6 +30,12 @@ known=(
 
 status=0
 
+is_known() {
+  local k
+  for k in "${known[@]}"; do [ "$k" = "$1" ] && return 0; done
+  return 1
+}
+
 # check RULE FOLDER EXEMPT_REGEX FORBIDDEN_INCLUDE_REGEX
 check() {
   local rule="$1" folder="$2" exempt="$3" forbidden="$4" line file
@@ -37,7 +43,7 @@ check() {
   while IFS= read -r line; do
     file="${line%%:*}"
     if [ -n "$exempt" ] && [[ "$file" =~ $exempt ]]; then continue; fi
-    if printf '%s\n' "${known[@]}" | grep -qxF "$file"; then
+    if is_known "$file"; then
       echo "known, still to move: $line ($rule)"
       continue
     fi
