@@ -10,12 +10,11 @@
 #include "battle/units/object_castle.h"
 #include "eng/actions.h"
 #include "shell/control_data.h"
+#include "shell/palette.h"
 #include "shell/safe_math.h"
 
 namespace {
 
-constexpr eng::Color3B kEnergyBlue{79, 188, 255};
-constexpr eng::Color3B kIncomeCyan{99, 255, 253};
 constexpr eng::Vec2 kIncomePopup{750, 580};
 constexpr int kEnergyStart = 150;
 constexpr int kCostBuyEnergy = 100;
@@ -28,7 +27,7 @@ void ScenePlay::initEnergyGames() {
   timeEnergyStep = 4.0f;
   varEnergyAdd = ControlData::varEnergyHouse;
 
-  auto income = battleui::makeLabel("+" + std::to_string(varEnergyAdd), 20, kIncomeCyan);
+  auto income = battleui::makeLabel("+" + std::to_string(varEnergyAdd), 20, palette::kCyan);
   income->setPosition(kIncomePopup);
   income->setOpacity(0);
   labelEnergyAdd = income.get();
@@ -37,7 +36,7 @@ void ScenePlay::initEnergyGames() {
   battleui::addSprite(*this, "play/icon_battery.png", {130, 700}, 11);
 
   varEnergyShow = varEnergy = kEnergyStart;
-  auto energy = battleui::makeLabel(std::to_string(varEnergy), 30, kEnergyBlue);
+  auto energy = battleui::makeLabel(std::to_string(varEnergy), 30, palette::kBlue);
   energy->setAnchorPoint({0, 0});
   energy->setPosition(162, 683);
   labelEnergy = energy.get();
@@ -63,7 +62,7 @@ void ScenePlay::initObjectBuy() {
   addChild(std::move(bar), 11);
 
   varCostGeneral = 300;
-  auto cost = battleui::makeLabel(std::to_string(varCostGeneral), 24, battleui::kCoinGreen);
+  auto cost = battleui::makeLabel(std::to_string(varCostGeneral), 24, palette::kCoinGreen);
   cost->setPosition(180, 25);
   labelCostGeneral = cost.get();
   addChild(std::move(cost), 12);

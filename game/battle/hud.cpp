@@ -6,6 +6,7 @@
 #include "battle/ui_parts.h"
 #include "eng/actions.h"
 #include "shell/control_data.h"
+#include "shell/palette.h"
 #include "shell/skeleton_cache.h"
 
 void ScenePlay::initFontsGames() {
@@ -19,7 +20,7 @@ void ScenePlay::initFontsGames() {
   addChild(std::move(soldiers), 10);
 
   auto money =
-      battleui::makeLabel(std::to_string(ControlData::varMoneyGame), 32, battleui::kCoinGreen);
+      battleui::makeLabel(std::to_string(ControlData::varMoneyGame), 32, palette::kCoinGreen);
   money->setPosition(680, 726);
   labelMoney = money.get();
   addChild(std::move(money), 10);

@@ -8,6 +8,7 @@
 #include "battle/ui_parts.h"
 #include "eng/actions.h"
 #include "shell/control_data.h"
+#include "shell/palette.h"
 #include "shell/safe_math.h"
 #include "shell/store_keys.h"
 
@@ -53,7 +54,7 @@ void ScenePlay::buttonSkillLeader(eng::Node*) {
 
   isSkillLeader = true;
   ControlAudio::runSoundCommandAppear();
-  if (spriteSkillLeader) spriteSkillLeader->setColor(battleui::kGrey);
+  if (spriteSkillLeader) spriteSkillLeader->setColor(palette::kGrey);
   varDamagePercent =
       isModeDefense != 0 ? 1.1f : 1.0f + static_cast<float>(ControlData::varLeaderPercent) / 100.0f;
 

@@ -10,6 +10,7 @@
 #include "eng/engine.h"
 #include "scenes/load/scene_load.h"
 #include "shell/control_data.h"
+#include "shell/palette.h"
 #include "shell/store_keys.h"
 
 namespace {
@@ -75,7 +76,7 @@ void ScenePlay::initGamesSetting() {
   }
   layerPause->addChild(std::move(menu), 3);
 
-  auto title = battleui::makeLabel("SETTING", 35, {99, 255, 253});
+  auto title = battleui::makeLabel("SETTING", 35, palette::kCyan);
   title->setPosition(640, 440);
   layerPause->addChild(std::move(title));
   hiddenPause();

@@ -11,13 +11,13 @@
 #include "eng/engine.h"
 #include "scenes/load/scene_load.h"
 #include "shell/control_data.h"
+#include "shell/palette.h"
 #include "shell/safe_math.h"
 #include "shell/store_keys.h"
 
 namespace {
 
 constexpr eng::Color3B kTitleCyan{43, 247, 255};
-constexpr eng::Color3B kAmountGreen{137, 255, 0};
 
 /// Coins for clearing level (or stage) b; a repeated clear pays a quarter. A level number
 /// below zero (a damaged store) pays nothing rather than taking coins away.
@@ -59,10 +59,10 @@ void ScenePlay::initReward() {
   varMoneyReward = rewardFor(isModeDefense != 0, b, first);
 
   addLabel(*panel, "MISSION COMPLETE", 30, kTitleCyan, {660, 715});
-  addLabel(*panel, std::to_string(varMoneyReward), 40, kAmountGreen, {640, 320})
+  addLabel(*panel, std::to_string(varMoneyReward), 40, palette::kRewardGreen, {640, 320})
       ->setAnchorPoint({0, 0});
   addLabel(*panel, levelText(b), 40, kTitleCyan, {660, 640});
-  addLabel(*panel, "x3", 30, kAmountGreen, {500, 180}, 3)->setAnchorPoint({0, 0});
+  addLabel(*panel, "x3", 30, palette::kRewardGreen, {500, 180}, 3)->setAnchorPoint({0, 0});
 
   if (first) {
     battleui::addSprite(*panel, "reward/iconfirstreward.png", {680, 464});

@@ -4,6 +4,7 @@
 #include "battle/scene_play.h"
 #include "battle/units/object_castle.h"
 #include "shell/game_font.h"
+#include "shell/palette.h"
 
 namespace battleui {
 namespace {
@@ -31,7 +32,7 @@ eng::Sprite* addSprite(eng::Node& parent, const std::string& file, eng::Vec2 pos
 std::shared_ptr<eng::MenuItemSprite> greyPressedButton(const std::string& file,
                                                        eng::MenuCallback cb) {
   auto pressed = picture(file);
-  pressed->setColor(kGrey);
+  pressed->setColor(palette::kGrey);
   return eng::MenuItemSprite::create(picture(file), std::move(pressed), std::move(cb));
 }
 
@@ -48,7 +49,7 @@ bool castlesStand(const ScenePlay& scene) {
 }
 
 eng::Label* addToast(eng::Node& scene, const std::string& text, float size) {
-  auto label = makeLabel(text, size, kCoinGreen);
+  auto label = makeLabel(text, size, palette::kCoinGreen);
   label->setPosition(640, 300);
   eng::Label* raw = label.get();
   scene.addChild(std::move(label), 40);

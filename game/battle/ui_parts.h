@@ -27,11 +27,6 @@ std::shared_ptr<eng::MenuItemSprite> greyPressedButton(const std::string& file,
 std::shared_ptr<eng::MenuItemSprite> fadedPressedButton(const std::string& file,
                                                         eng::MenuCallback cb);
 
-/// Grey of a button that cannot be used (and of a pressed grey button).
-inline constexpr eng::Color3B kGrey{166, 166, 166};
-/// Colour of the coin read-out and of the coin messages.
-inline constexpr eng::Color3B kCoinGreen{138, 255, 0};
-
 /// Both the player's base and the zombies' gate still have hit points.
 bool castlesStand(const ScenePlay& scene);
 

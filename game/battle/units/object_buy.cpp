@@ -6,10 +6,9 @@
 #include "audio/control_audio.h"
 #include "battle/ui_parts.h"
 #include "eng/actions.h"
+#include "shell/palette.h"
 
 namespace {
-
-constexpr eng::Color3B kPriceColour{99, 255, 253};
 
 eng::Vec2 buttonPosition(int kind) {
   return {385.0f + 170.0f * static_cast<float>(kind), 190.0f};
@@ -41,7 +40,7 @@ ObjectBuy* ObjectBuy::create(eng::Node* parent, int kind) {
   parent->addChild(std::move(effect), 2);
 
   raw->varCost = 100;
-  auto label = battleui::makeLabel(std::to_string(raw->varCost), 30, kPriceColour);
+  auto label = battleui::makeLabel(std::to_string(raw->varCost), 30, palette::kCyan);
   label->setPosition(buttonPosition(kind).x, 150.0f);
   raw->labelCost = label.get();
   raw->labelRef_ = label;
@@ -56,7 +55,7 @@ ObjectBuy::~ObjectBuy() {
 
 void ObjectBuy::updateSchedule(float, int energy) {
   if (isEnable && varCost > energy) {
-    setColor(battleui::kGrey);
+    setColor(palette::kGrey);
     isEnable = false;
   } else if (!isEnable && energy >= varCost) {
     setColor(eng::Color3B::white());

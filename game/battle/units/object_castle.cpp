@@ -9,6 +9,7 @@
 #include "audio/control_audio.h"
 #include "shell/control_data.h"
 #include "shell/game_font.h"
+#include "shell/palette.h"
 #include "shell/safe_math.h"
 #include "shell/store_keys.h"
 
@@ -65,7 +66,7 @@ void ObjectCastle::initGate() {
     auto label = eng::Label::createWithTTF(stageText(keys::read(keys::kDefenseFrontier)),
                                            shell::kGameFont, 32);
     label->setPosition(1235, 728);
-    label->setColor({79, 188, 255});
+    label->setColor(palette::kBlue);
     labelStage = holdStage_.attach(nodeParent, std::move(label), 20);
   } else {
     // The gate grows with the player's progress.

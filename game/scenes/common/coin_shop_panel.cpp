@@ -9,14 +9,11 @@
 #include "scenes/map/scene_maps.h"
 #include "shell/control_data.h"
 #include "shell/game_font.h"
+#include "shell/palette.h"
 #include "shell/safe_math.h"
 #include "shell/store_keys.h"
 
 namespace {
-
-constexpr eng::Color3B kTitleBlue{79, 188, 255};
-constexpr eng::Color3B kSubtitleCyan{99, 255, 253};
-constexpr eng::Color3B kCoinGreen{138, 255, 0};
 
 bool isPack(int pack) {
   return pack >= 0 && pack < CoinShopPanel::NUM_PACK;
@@ -62,9 +59,9 @@ void CoinShopPanel::initBuyCard(eng::Node& parent, std::function<void(eng::MenuI
   auto layer = eng::LayerColor::create(eng::Color4B{0, 0, 0, 160});
   eng::LayerColor& panel = *layer;
   addSprite(panel, "buycard/tbc.png", {640, 384});
-  addLabel(panel, "BUY CREDITS", 30, {640, 560}, kTitleBlue);
+  addLabel(panel, "BUY CREDITS", 30, {640, 560}, palette::kBlue);
   addLabel(panel, "Purchase additional credits to upgrade your ally", 24, {640, 520},
-           kSubtitleCyan);
+           palette::kCyan);
 
   auto close = eng::MenuItemImage::create("buycard/bc01.png", "buycard/bc02.png",
                                           [this](eng::MenuItem* sender) {
@@ -78,7 +75,7 @@ void CoinShopPanel::initBuyCard(eng::Node& parent, std::function<void(eng::MenuI
     const auto slot = static_cast<std::size_t>(i * 2);
     arrBuyCard[slot] = addSprite(panel, "buycard/tp" + std::to_string(i) + ".png", {x, 400});
     arrBuyCard[slot + 1] = addSprite(panel, "buycard/tp.png", {x, 280});
-    addLabel(panel, std::to_string(packCoins(i)), 30, {x, 280}, kCoinGreen, 1);
+    addLabel(panel, std::to_string(packCoins(i)), 30, {x, 280}, palette::kCoinGreen, 1);
     addLabel(panel, packPriceText(i), 30, {x, 220}, eng::Color3B::white(), 1);
   }
 

@@ -7,6 +7,7 @@
 #include "scenes/map/maps_progress.h"
 #include "scenes/map/scene_maps.h"
 #include "shell/control_data.h"
+#include "shell/palette.h"
 #include "shell/safe_math.h"
 #include "shell/store_keys.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr eng::Vec2 kFreeVideoShown{620, 630};
 constexpr eng::Vec2 kFreeVideoHidden{620, 900};
-constexpr eng::Color3B kOfflineColor{138, 255, 0};
 constexpr eng::Color3B kVideoColor{248, 73, 30};
 
 }  // namespace
@@ -79,7 +79,7 @@ void SceneMaps::updateVideoAds(float) {
 void SceneMaps::buttonFreeVideo(eng::MenuItem*) {
   if (!isMenuReady()) return;
   if (!TradeHelper::isOnline()) {
-    showToast("No Internet Connection", kOfflineColor);
+    showToast("No Internet Connection", palette::kCoinGreen);
     return;
   }
   isVideoReward = false;
@@ -90,7 +90,7 @@ void SceneMaps::buttonFreeVideo(eng::MenuItem*) {
 void SceneMaps::buttonOpenVideoAds(eng::MenuItem*) {
   if (statusMaps != STATUS_REWARD) return;
   if (!TradeHelper::isOnline()) {
-    showToast("No Internet Connection", kOfflineColor);
+    showToast("No Internet Connection", palette::kCoinGreen);
     return;
   }
   isVideoReward = true;

@@ -8,13 +8,13 @@
 #include "scenes/map/maps_widgets.h"
 #include "scenes/map/scene_maps.h"
 #include "shell/control_data.h"
+#include "shell/palette.h"
 #include "shell/safe_math.h"
 #include "shell/store_keys.h"
 
 namespace {
 
 constexpr eng::Color3B kGold{241, 187, 38};
-constexpr eng::Color3B kGreen{137, 255, 0};
 constexpr int kMoneyReward = 1000;
 constexpr int kMoneyBonus = 3000;
 constexpr int kZPanel = 40;
@@ -78,11 +78,11 @@ void SceneMaps::initReward() {
   tab->setPosition(640, 444);
   slide->addChild(tab);
   slide->addChild(maps::text("DAILY REWARD", 30, kGold, {660, 715}));
-  auto amount = maps::text(std::to_string(moneyReward), 40, kGreen, {640, 320});
+  auto amount = maps::text(std::to_string(moneyReward), 40, palette::kRewardGreen, {640, 320});
   amount->setAnchorPoint({0, 0});
   slide->addChild(amount);
   slide->addChild(maps::text("Free Crate", 32, kGold, {660, 640}));
-  auto times = maps::text("x3", 30, kGreen, {500, 180});
+  auto times = maps::text("x3", 30, palette::kRewardGreen, {500, 180});
   times->setAnchorPoint({0, 0});
   slide->addChild(times, 3);
   auto picture = eng::Sprite::create("reward/iconnormalreward.png");
@@ -91,7 +91,7 @@ void SceneMaps::initReward() {
 
   auto menu = eng::Menu::create();
   auto pressedBonus = maps::picture("reward/button_bonus.png");
-  pressedBonus->setColor({166, 166, 166});
+  pressedBonus->setColor(palette::kGrey);
   menu->addItem(maps::button(maps::picture("reward/button_bonus.png"), pressedBonus, {500, 210},
                              [this](eng::MenuItem* s) { buttonOpenVideoAds(s); }));
   menu->addItem(maps::dimmedButton("reward/button_claim.png", {820, 210},
@@ -110,7 +110,7 @@ void SceneMaps::buttonClaim(eng::MenuItem*) {
   keys::write(keys::kCoins, ControlData::varMoneyGame);
   keys::write(keys::kDailyRewardTime, eng::wallTime());
   showMoney();
-  showToast("Add " + std::to_string(moneyReward) + " Coins", {138, 255, 0});
+  showToast("Add " + std::to_string(moneyReward) + " Coins", palette::kCoinGreen);
   timeReward = keys::read(keys::kDailyRewardTime);
   removeRewardPanel();
 }

@@ -7,11 +7,11 @@
 #include "scenes/map/maps_widgets.h"
 #include "scenes/map/scene_maps.h"
 #include "shell/control_data.h"
+#include "shell/palette.h"
 #include "shell/store_keys.h"
 
 namespace {
 
-constexpr eng::Color3B kAnswerColor{99, 255, 253};
 constexpr int kZRate = 10;
 constexpr int kZDialog = 30;
 constexpr int kRateAfterBattles = 3;
@@ -31,7 +31,7 @@ std::shared_ptr<eng::LayerColor> yesNoDialog(const char* question, eng::Label*& 
     auto glow = eng::Sprite::create("play/pop_up_eff.png");
     glow->setPosition(x, 350);
     layer->addChild(glow, 0);
-    auto wordLabel = maps::text(word, 40, kAnswerColor, {x, 350});
+    auto wordLabel = maps::text(word, 40, palette::kCyan, {x, 350});
     eng::Label* raw = wordLabel.get();
     layer->addChild(wordLabel, 1);
     return raw;

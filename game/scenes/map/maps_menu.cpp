@@ -8,12 +8,12 @@
 #include "scenes/map/maps_widgets.h"
 #include "scenes/map/scene_maps.h"
 #include "shell/control_data.h"
+#include "shell/palette.h"
 #include "shell/store_keys.h"
 
 namespace {
 
 constexpr std::uint8_t kPressedOpacity = 160;
-constexpr eng::Color3B kTitleColor{79, 188, 255};
 constexpr int kZMenu = 5;
 constexpr int kZHeader = 4;
 
@@ -53,7 +53,7 @@ void SceneMaps::initMenuButtonInGame() {
     menu->addItem(defense);
     char stage[32];
     std::snprintf(stage, sizeof stage, g < 10 ? "0%d" : "%d", static_cast<int>(g));
-    auto label = maps::text(stage, 40, kTitleColor, {1185, 55});
+    auto label = maps::text(stage, 40, palette::kBlue, {1185, 55});
     label->setAnchorPoint({0, 0});
     labelModeDefense = label.get();
     stageLabel = std::move(label);
@@ -67,11 +67,11 @@ void SceneMaps::initMenuButtonInGame() {
   auto header = eng::Sprite::create("maps/header.png");
   header->setPosition(640, 708);
   addChild(header, kZHeader);
-  addChild(maps::text("WORLD MAP", 36, kTitleColor, {640, 715}), kZMenu);
+  addChild(maps::text("WORLD MAP", 36, palette::kBlue, {640, 715}), kZMenu);
   auto coin = eng::Sprite::create("play/icon_money.png");
   coin->setPosition(130, 710);
   addChild(coin, kZMenu);
-  auto money = maps::text("", 32, {138, 255, 0}, {180, 696});
+  auto money = maps::text("", 32, palette::kCoinGreen, {180, 696});
   money->setAnchorPoint({0, 0});
   labelMoney = money.get();
   addChild(money, kZHeader);

@@ -6,12 +6,11 @@
 #include "eng/actions.h"
 #include "scenes/map/scene_maps.h"
 #include "shell/game_font.h"
+#include "shell/palette.h"
 
 namespace {
 
-constexpr eng::Color3B kLevelColor{99, 255, 253};
 constexpr eng::Color3B kBossColor{255, 255, 0};
-constexpr eng::Color3B kGrey{166, 166, 166};
 constexpr eng::Color3B kWhite{255, 255, 255};
 constexpr eng::Vec2 kOffScreen{-200, 100};
 constexpr eng::Vec2 kEndHidden{640, -500};
@@ -53,7 +52,7 @@ void SceneMaps::initPageGraphics() {
     arrIconLevel[static_cast<std::size_t>(j)] = icon.get();
     if (j < LEVEL_PAGE - 1) {
       auto number = levelNumber(22);
-      number->setColor(kLevelColor);
+      number->setColor(palette::kCyan);
       arrLabelLevel[static_cast<std::size_t>(j)] = number.get();
       icon->addChild(number);
     }
@@ -96,7 +95,7 @@ void SceneMaps::loadImg() {
     icon.setTexture(iconPicture(boss, i, levelCurrent));
     if (i == levelCurrent) cursorSlot = j;
     eng::Label& number = boss ? *labelLevelBoss : *arrLabelLevel[slot];
-    number.setColor(boss ? kBossColor : kLevelColor);
+    number.setColor(boss ? kBossColor : palette::kCyan);
     number.setString(twoDigits(i));
     const MapsRecord& record = arrMapsData[static_cast<std::size_t>(LEVEL_PAGE * e + j)];
     icon.setPosition(static_cast<float>(record[1]), static_cast<float>(record[2]));
@@ -114,12 +113,12 @@ void SceneMaps::loadImg() {
 
   // Greying only recolours an arrow: it stays pressable, and the page stays in range.
   if (e == 0) {
-    if (itemLeft) itemLeft->setColor(kGrey);
+    if (itemLeft) itemLeft->setColor(palette::kGrey);
   } else if (e < NUM_PAGE - 1) {
     if (itemLeft) itemLeft->setColor(kWhite);
     if (itemRight) itemRight->setColor(kWhite);
   } else if (itemRight) {
-    itemRight->setColor(kGrey);
+    itemRight->setColor(palette::kGrey);
   }
   spriteBossIcon->setPosition(e == NUM_PAGE - 1 ? 70 : 50, 160);
   if (spriteEndFinish && e < NUM_PAGE - 1) spriteEndFinish->setPosition(kEndHidden);

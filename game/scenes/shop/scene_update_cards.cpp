@@ -7,16 +7,13 @@
 #include "scenes/shop/scene_update.h"
 #include "shell/control_data.h"
 #include "shell/game_font.h"
+#include "shell/palette.h"
 #include "shell/store_keys.h"
 
 namespace {
 
 constexpr eng::Color3B kOrange{255, 127, 0};
-constexpr eng::Color3B kBlue{79, 188, 255};
-constexpr eng::Color3B kValueCyan{99, 255, 253};
-constexpr eng::Color3B kGreen{138, 255, 0};
 constexpr eng::Color3B kMagenta{255, 0, 255};
-constexpr eng::Color3B kGrey{166, 166, 166};
 constexpr int kCommander = 9;
 constexpr int kFactory = 6;
 constexpr int kSoldierItems = ControlData::NUM_ROBOT;
@@ -150,9 +147,10 @@ void SceneUpdate::initItemCard(int i) {
 
   const std::string lv = "LV " + std::to_string(level) + "/" + std::to_string(max);
   arrLabelLv[at(i)] = addLabel(card, lv, 20, {40, 450}, kOrange, {0, 0}, 3);
-  arrLabelNext[at(i)] = addLabel(card, "NEXT LEVEL", 20, {40, 88}, kBlue, {0, 0}, 3);
+  arrLabelNext[at(i)] = addLabel(card, "NEXT LEVEL", 20, {40, 88}, palette::kBlue, {0, 0}, 3);
   addLabel(card, arrNameUpgrade[at(i)], 20, {135, 490}, eng::Color3B::white(), {0.5f, 0.5f});
-  eng::Label* about = addLabel(card, arrDescription[at(i)], 20, {170, 160}, kBlue, {0.5f, 0.5f});
+  eng::Label* about =
+      addLabel(card, arrDescription[at(i)], 20, {170, 160}, palette::kBlue, {0.5f, 0.5f});
   about->setWidth(260);
   addFigure(card, i);
   initItemValues(i, card);
@@ -167,12 +165,14 @@ void SceneUpdate::initItemCard(int i) {
 void SceneUpdate::initItemValues(int i, eng::Sprite& card) {
   addPicture(card, firstValueIcon(i), {40, 260});
   const float x = i == kFactory ? 180 : 140;
-  arrLabelValue[at(i)][0] = addLabel(card, valueText(i, 0), 25, {x, 260}, kValueCyan, {0, 0});
-  arrLabelAdd[at(i)][0] = addLabel(card, stepText(i, 0), 25, {300, 260}, kGreen, {1, 0});
+  arrLabelValue[at(i)][0] = addLabel(card, valueText(i, 0), 25, {x, 260}, palette::kCyan, {0, 0});
+  arrLabelAdd[at(i)][0] =
+      addLabel(card, stepText(i, 0), 25, {300, 260}, palette::kCoinGreen, {1, 0});
   if (!hasHitPoints(i)) return;
   addPicture(card, "upgrade/ichp.png", {40, 210});
-  arrLabelValue[at(i)][1] = addLabel(card, valueText(i, 1), 25, {140, 210}, kValueCyan, {0, 0});
-  arrLabelAdd[at(i)][1] = addLabel(card, stepText(i, 1), 25, {300, 210}, kGreen, {1, 0});
+  arrLabelValue[at(i)][1] = addLabel(card, valueText(i, 1), 25, {140, 210}, palette::kCyan, {0, 0});
+  arrLabelAdd[at(i)][1] =
+      addLabel(card, stepText(i, 1), 25, {300, 210}, palette::kCoinGreen, {1, 0});
 }
 
 void SceneUpdate::initItemBuy(int i, eng::Sprite& card, int level) {
@@ -185,7 +185,8 @@ void SceneUpdate::initItemBuy(int i, eng::Sprite& card, int level) {
   card.addChild(std::move(menu));
 
   const int price = costUpgrade(i, level);
-  arrLabelCost[at(i)] = addLabel(card, std::to_string(price), 30, {120, 47}, kGreen, {0, 0.5f}, 2);
+  arrLabelCost[at(i)] =
+      addLabel(card, std::to_string(price), 30, {120, 47}, palette::kCoinGreen, {0, 0.5f}, 2);
   auto coin = eng::Sprite::create("play/icon_money.png");
   coin->setScale(0.5f);
   coin->setPosition(100, 47);
@@ -272,7 +273,7 @@ void SceneUpdate::buttonRight(eng::MenuItem*) {
   ++inPage;
   if (inPage > PAGE_LAST - 1) {
     inPage = PAGE_LAST;
-    itemRight->setColor(kGrey);
+    itemRight->setColor(palette::kGrey);
   } else {
     itemRight->setColor(eng::Color3B::white());
   }
@@ -285,7 +286,7 @@ void SceneUpdate::buttonLeft(eng::MenuItem*) {
   --inPage;
   if (inPage < 0) {
     inPage = 0;
-    itemLeft->setColor(kGrey);
+    itemLeft->setColor(palette::kGrey);
   } else {
     itemLeft->setColor(eng::Color3B::white());
   }

@@ -9,6 +9,7 @@
 #include "scenes/shop/scene_update.h"
 #include "shell/control_data.h"
 #include "shell/game_font.h"
+#include "shell/palette.h"
 #include "shell/safe_math.h"
 #include "shell/store_keys.h"
 
@@ -56,7 +57,7 @@ void SceneUpdate::initFrame() {
   addChild(header, kZHeader);
   auto title = eng::Label::createWithTTF("UPGRADE", shell::kGameFont, 36);
   title->setPosition(640, 715);
-  title->setColor({79, 188, 255});
+  title->setColor(palette::kBlue);
   addChild(title, kZFrame);
   auto coin = eng::Sprite::create("play/icon_money.png");
   coin->setPosition(130, 710);
@@ -64,7 +65,7 @@ void SceneUpdate::initFrame() {
   auto money = eng::Label::createWithTTF("", shell::kGameFont, 32);
   money->setAnchorPoint({0, 0});
   money->setPosition(180, 696);
-  money->setColor({138, 255, 0});
+  money->setColor(palette::kCoinGreen);
   labelMoney = money.get();
   addChild(money, kZHeader);
   showMoney();
