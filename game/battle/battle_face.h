@@ -26,6 +26,7 @@ struct UnitView {
   int column = 0;   // its cell, truncated
   int row = 0;
   int hitPoints = 0;
+  bool operator==(const UnitView&) const = default;
 };
 
 struct BattleSnapshot {
@@ -58,6 +59,7 @@ struct BattleSnapshot {
   std::int64_t zombieCount() const;
   /// A castle has fallen or a defence stage is won: the battle is in its ending.
   bool isDecided() const { return isSetUp && (castleBase < 1 || castleGate < 1 || isDefenceWon); }
+  bool operator==(const BattleSnapshot&) const = default;
 };
 
 /// The battle layer of the running scene, or nullptr when no battle runs.

@@ -1,6 +1,10 @@
 /// @file battle_fixture.h A battle scene running on the headless back end: the store holding the
 /// keys a battle reads, the scene put in the running scene and set up, and helpers to run
 /// simulation steps, touch the field and place units in pool slots by hand.
+/// The tests built on it check one concern of the battle (spawning, targeting, damage, unit
+/// stepping) in isolation, so they set the battle's own fields where no touch could (a unit in
+/// a given cell, a wave script, a pending area effect). What a player does and sees is tested
+/// through BattleUiFixture, which reads the battle's snapshot and gives its commands.
 #pragma once
 
 #include <string>

@@ -3,10 +3,6 @@
 
 #include <cstdlib>
 
-#include "battle/scene_play.h"
-#include "battle/units/object_castle.h"
-#include "battle/units/object_robot.h"
-#include "battle/units/object_zombie.h"
 #include "harness/headless_battle.h"
 #include "replay/recorder.h"
 #include "shell/battle_random.h"
@@ -27,27 +23,6 @@ eng::Vec2 buyButton(int kind) {
 }
 
 }  // namespace
-
-StepState stateOf(const ScenePlay& play) {
-  StepState s{play.varEnergy,
-              ControlData::varMoneyGame,
-              play.castleRobot->varBlood,
-              play.castleZombie->varBlood,
-              {}};
-  for (int slot = 0; slot < ScenePlay::POOL; ++slot) {
-    const ObjectRobot* r = play.arrRobot[static_cast<std::size_t>(slot)];
-    if (r->isExits()) {
-      s.units.emplace_back(0, slot, r->kindRobot, r->varStatus, r->posMatrix.x, r->posMatrix.y,
-                           r->varBlood);
-    }
-    const ObjectZombie* z = play.arrZombie[static_cast<std::size_t>(slot)];
-    if (z->isExits()) {
-      s.units.emplace_back(1, slot, z->kindZombie, z->varStatus, z->posMatrix.x, z->posMatrix.y,
-                           z->varBlood);
-    }
-  }
-  return s;
-}
 
 std::vector<StoreValue> strongProfile() {
   std::vector<StoreValue> v{{"h", ValueType::Int, 0, 0},
@@ -79,7 +54,7 @@ void ReplayTest::recordBattle(const std::vector<StoreValue>& profile,
   eng::headless::HeadlessPlatform& touch = game.runner().platform();
   int bought = 0;
   for (int frame = 0; frame < kMaxFrames && game.battle(); ++frame) {
-    const ScenePlay& play = *game.battle();
+    const battle::BattleSnapshot now = battle::snapshot(*game.battle());
     if (frame == 300) {
       touch.touchDown({600, 500});
       touch.touchMove({640, 520});
@@ -92,9 +67,9 @@ void ReplayTest::recordBattle(const std::vector<StoreValue>& profile,
       touch.backKey();
     } else if (frame == 650) {
       touch.tap(kClose);
-    } else if (play.isShowReward && frame % 20 == 0) {
+    } else if (now.isRewardShown && frame % 20 == 0) {
       touch.tap(kClaim);
-    } else if (frame % 20 == 0 && play.varEnergy >= 100 && !play.isLoadGames) {
+    } else if (frame % 20 == 0 && now.energy >= 100 && now.isSetUp) {
       touch.tap(buyButton(bought++ % 5));
     }
     game.runner().step(1);

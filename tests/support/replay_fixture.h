@@ -1,30 +1,24 @@
 /// @file replay_fixture.h Recording a battle for replay tests: the state of every simulation
-/// step (energy, coins, both castles, every unit), and a battle played with real touches on the
-/// headless back end (purchases, a drag, the pause panel, the back key, the reward's claim).
+/// step (the battle's snapshot: energy, coins, both castles, the waves, every unit, what the
+/// interface shows), and a battle played with real touches on the headless back end
+/// (purchases, a drag, the pause panel, the back key, the reward's claim).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "battle/battle_face.h"
 #include "replay/replay_file.h"
-
-class ScenePlay;
 
 namespace replaytest {
 
-/// side, slot, kind, status, column, row, hit points
-using UnitState = std::tuple<int, int, int, int, float, float, int>;
+using StepState = battle::BattleSnapshot;
 
-struct StepState {
-  int energy, coins, base, gate;
-  std::vector<UnitState> units;
-  bool operator==(const StepState&) const = default;
-};
-
-StepState stateOf(const ScenePlay& play);
+inline StepState stateOf(const ScenePlay& play) {
+  return battle::snapshot(play);
+}
 
 /// Level 1 with stronger soldiers, so that the scripted player wins it in a few minutes.
 std::vector<replay::StoreValue> strongProfile();

@@ -17,7 +17,7 @@ class FirstBattleTest : public BattleUiFixture {};
 TEST_F(FirstBattleTest, LevelOneFromTheTutorialTouchToTheClaim) {
   seedBattleRandom(11);
   store().setBoolForKey("m6", true);  // as a fresh profile has it
-  ScenePlay& battle = openBattle(0, 1);
+  openBattle(0, 1);
   ASSERT_TRUE(now().isTutorial);
   EXPECT_EQ(ControlData::varMoneyGame, 200);
 
@@ -27,8 +27,8 @@ TEST_F(FirstBattleTest, LevelOneFromTheTutorialTouchToTheClaim) {
 
   // Ten minutes at most: a soldier of the next kind whenever the energy allows.
   int kind = 1;
-  for (int step = 0; step < 12000 && battle.castleZombie->varBlood >= 1; ++step) {
-    ASSERT_GE(battle.castleRobot->varBlood, 1) << "the base fell at step " << step;
+  for (int step = 0; step < 12000 && now().castleGate >= 1; ++step) {
+    ASSERT_GE(now().castleBase, 1) << "the base fell at step " << step;
     if (now().energy >= 100 && now().isTouchReady) {
       runner().tap(buyButton(kind));
       kind = (kind + 1) % 5;
@@ -37,7 +37,7 @@ TEST_F(FirstBattleTest, LevelOneFromTheTutorialTouchToTheClaim) {
       steps(1);
     }
   }
-  ASSERT_LT(battle.castleZombie->varBlood, 1) << "the gate still stands";
+  ASSERT_LT(now().castleGate, 1) << "the gate still stands";
   // Nothing is stored until the ending is over.
   EXPECT_EQ(store().getIntegerForKey("x", 1), 1);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_face.h"
 #include "scenes/load/scene_load.h"
 #include "scenes/map/scene_maps.h"
 #include "shell/battle_random.h"
@@ -29,17 +30,18 @@ class ScriptedBattleTest : public BattleFixture {
     int bought = 0;
     for (int n = 0, next = 0; n < limit && !done(); ++n) {
       if (n % period == 0) {
-        const int energy = battle->varEnergy;
+        const int energy = now().energy;
         const int kind = script[static_cast<std::size_t>(next++) % script.size()];
         touch(385.0f + 170.0f * static_cast<float>(kind), 190);
-        if (battle->varEnergy == energy - 100) ++bought;
+        if (now().energy == energy - 100) ++bought;
       }
       steps(1);
     }
     return bought;
   }
-  bool gateDown() const { return battle->castleZombie->varBlood < 1; }
-  bool baseDown() const { return battle->castleRobot->varBlood < 1; }
+  battle::BattleSnapshot now() const { return battle::snapshot(*battle); }
+  bool gateDown() const { return now().castleGate < 1; }
+  bool baseDown() const { return now().castleBase < 1; }
   /// Steps until the ending has been applied (the finished-battle counter moved).
   bool runEnding() {
     const int finished = ControlData::varNumRate;
@@ -57,12 +59,12 @@ TEST_F(ScriptedBattleTest, SoldiersBoughtOnAScriptBringTheGateDown) {
   ASSERT_TRUE(gateDown());
   EXPECT_FALSE(baseDown());
   EXPECT_GE(bought, 5);
-  EXPECT_GT(battle->varWaveSecond + battle->indexWaveFirst, 0);
+  EXPECT_GT(now().waveSecond + now().indexWaveFirst, 0);
 
   const int rate = ControlData::varNumRate;
   ASSERT_TRUE(runEnding());
   EXPECT_EQ(ControlData::varNumRate, rate + 1);
-  EXPECT_TRUE(battle->isShowReward);
+  EXPECT_TRUE(now().isRewardShown);
   EXPECT_GE(ControlData::varMoneyGame, 200);
   EXPECT_EQ(store().getIntegerForKey("z", -1), ControlData::varMoneyGame);
   EXPECT_EQ(store().getIntegerForKey("x", -1), 3);
