@@ -22,7 +22,6 @@ scene='scenes/|battle/scene_play\.h'
 # Take a file off this list once it is clean.
 known=(
   tools/campaign/spending_policy.cpp
-  tools/simulator/battle_session.cpp
   bench/battle_step_bench.cpp
   bench/battles_memory.cpp
   bench/simulator_bench.cpp

@@ -4,9 +4,7 @@
 #include <cstdlib>
 
 #include "battle/battle_face.h"
-#include "eng/scene.h"
-#include "scenes/load/scene_load.h"
-#include "scenes/map/scene_maps.h"
+#include "replay/battle_opening.h"
 #include "shell/app_delegate.h"
 #include "shell/battle_random.h"
 #include "shell/game_statics.h"
@@ -15,19 +13,7 @@
 namespace sim {
 namespace {
 
-constexpr int kFramesToMaps = 2000;
-constexpr int kFramesToBattle = 400;
 constexpr eng::Micros kStepMicros = 50'000;
-
-template <class T>
-T* runningLayer(eng::Director& director) {
-  eng::Scene* scene = director.getRunningScene();
-  if (!scene) return nullptr;
-  for (const eng::NodePtr& child : scene->getChildren()) {
-    if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -90,9 +76,9 @@ ScenePlay* BattleSession::battle() const {
 
 bool BattleSession::reachMaps() {
   if (!runner_->launch(startApplication())) return false;
-  for (int i = 0; i < kFramesToMaps; ++i) {
+  for (int i = 0; i < replay::kFramesToMaps; ++i) {
     frame();
-    if (runningLayer<SceneMaps>(runner_->director())) return true;
+    if (replay::worldMapRunning(runner_->director())) return true;
   }
   return false;
 }
@@ -106,9 +92,8 @@ bool BattleSession::open(std::string& error) {
   keys::write(keys::kBattleMode, setup_.defence ? 1 : 0);
   keys::write(keys::kLevelPlay, setup_.number);
   seedBattleRandom(setup_.seed);
-  SceneLoad::isClearMaps = true;
-  runner_->director().replaceScene(SceneLoad::createScene());
-  for (int i = 0; i < kFramesToBattle; ++i) {
+  replay::openBattleAsTheMapDoes(runner_->director());
+  for (int i = 0; i < replay::kFramesToBattle; ++i) {
     frame();
     ScenePlay* play = battle::runningBattle();
     if (play && battle::isStepping(*play)) {
