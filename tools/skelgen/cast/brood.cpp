@@ -165,11 +165,12 @@ void child(AtlasDef& atlas) {
   m.fall = {.fallEnd = 0.45, .fadeStart = 0.9, .fadeEnd = 1.35, .angle = 30, .lift = 2};
   walkAndDie(b, m);
   const double d = kZombieTiming[11].attack;
+  const Beats beat{d, 0.4, 0.6};
   b.anim("attack")
-      .translate("body", {{0, 0, 0}, {d * 0.4, -3, 1}, {d * 0.6, 7, 3}, {d, 0, 0}})
-      .rotate("torso", {{0, 0}, {d * 0.4, 8}, {d * 0.6, -6}, {d, 0}})
-      .rotate("head", {{0, 0}, {d * 0.4, 10}, {d * 0.6, -18}, {d, 0}})
-      .rotate("arm_f", {{0, 0}, {d * 0.4, 50}, {d * 0.6, -20}, {d, 0}})
+      .translate("body", beat.shift(-3, 1, 7, 3))
+      .rotate("torso", beat.swing(8, -6))
+      .rotate("head", beat.swing(10, -18))
+      .rotate("arm_f", beat.swing(50, -20))
       .rotate("arm_b", {{0, 0}, {d * 0.45, 40}, {d * 0.65, -10}, {d, 0}});
   sinkAndRise(b, m);
   b.finish();

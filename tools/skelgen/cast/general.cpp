@@ -102,17 +102,17 @@ void addGeneral(AtlasDef& atlas) {
                    .headNod = 2});
   move.wave("cape", Channel::Rotate, t.move, t.move / 2, 4, 0.2, 3);
   auto slash = [&](const char* name, double up) {
-    const double d = t.attack;
+    const Beats beat{t.attack, 0.4, 0.62};
     b.anim(name)
-        .rotate("arm_f", {{0, 0}, {d * 0.4, 110 - up}, {d * 0.62, -50 + up * 1.5}, {d, 0}})
-        .rotate("fore_f", {{0, 0}, {d * 0.4, -20}, {d * 0.62, 10}, {d, 0}})
-        .rotate("arm_b", {{0, 0}, {d * 0.4, 50}, {d * 0.62, -20}, {d, 0}})
-        .rotate("torso", {{0, 0}, {d * 0.4, 8}, {d * 0.62, -12}, {d, 0}})
-        .rotate("cape", {{0, 0}, {d * 0.4, -4}, {d * 0.62, 10}, {d, 0}})
-        .translate("hip", {{0, 0, 0}, {d * 0.4, -6, 0}, {d * 0.62, 10, -6}, {d, 0, 0}})
-        .rotate("leg_f", {{0, 0}, {d * 0.62, 18}, {d, 0}})
-        .rotate("shin_f", {{0, 0}, {d * 0.62, -18}, {d, 0}})
-        .rotate("leg_b", {{0, 0}, {d * 0.62, -12}, {d, 0}});
+        .rotate("arm_f", beat.swing(110 - up, -50 + up * 1.5))
+        .rotate("fore_f", beat.swing(-20, 10))
+        .rotate("arm_b", beat.swing(50, -20))
+        .rotate("torso", beat.swing(8, -12))
+        .rotate("cape", beat.swing(-4, 10))
+        .translate("hip", beat.shift(-6, 0, 10, -6))
+        .rotate("leg_f", beat.atBlow(18))
+        .rotate("shin_f", beat.atBlow(-18))
+        .rotate("leg_b", beat.atBlow(-12));
   };
   slash("attack", 0);
   slash("attack_air", 40);

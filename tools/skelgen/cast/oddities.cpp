@@ -98,15 +98,15 @@ void flyer(AtlasDef& atlas) {
       .wave("leg_b", Channel::Rotate, moveDur, T * 2, 8, 0.3)
       .wave("torso", Channel::Rotate, moveDur, T, 3, 0.5)
       .wave("shadow", Channel::Scale, moveDur, T, 0.08, 0.25, 1, 0);
-  const double d = kZombieTiming[5].attack;
+  const Beats beat{kZombieTiming[5].attack, 0.3, 0.55};
   b.anim("attack")
-      .translate("body", {{0, 0, 0}, {d * 0.3, -3, 6}, {d * 0.55, 8, -18}, {d, 0, 0}})
-      .rotate("torso", {{0, 0}, {d * 0.3, 10}, {d * 0.55, -20}, {d, 0}})
-      .rotate("arm_f", {{0, 0}, {d * 0.3, 50}, {d * 0.55, -30}, {d, 0}})
-      .rotate("arm_b", {{0, 0}, {d * 0.3, 40}, {d * 0.55, -25}, {d, 0}})
-      .rotate("wing_f", {{0, 0}, {d * 0.3, 35}, {d * 0.55, -40}, {d, 0}})
-      .rotate("wing_b", {{0, 0}, {d * 0.3, 30}, {d * 0.55, -35}, {d, 0}})
-      .rotate("leg_f", {{0, 0}, {d * 0.55, -20}, {d, 0}});
+      .translate("body", beat.shift(-3, 6, 8, -18))
+      .rotate("torso", beat.swing(10, -20))
+      .rotate("arm_f", beat.swing(50, -30))
+      .rotate("arm_b", beat.swing(40, -25))
+      .rotate("wing_f", beat.swing(35, -40))
+      .rotate("wing_b", beat.swing(30, -35))
+      .rotate("leg_f", beat.atBlow(-20));
   // The body turns about its feet, far below the hip: the shift keeps the hip falling
   // straight down, so the bat lands on the ground under the spot where it flew.
   b.anim("die")
@@ -184,10 +184,11 @@ void spitter(AtlasDef& atlas) {
             .headNod = 4};
   walkAndDie(b, m);
   const double d = kZombieTiming[6].attack;
+  const Beats beat{d, 0.4, 0.55};
   b.anim("attack")
-      .rotate("head", {{0, 0}, {d * 0.4, 18}, {d * 0.55, -16}, {d, 0}})
+      .rotate("head", beat.swing(18, -16))
       .scale("head", {{0, 1, 1}, {d * 0.4, 1.12, 1.12}, {d * 0.55, 0.95, 0.95}, {d, 1, 1}})
-      .rotate("torso", {{0, 0}, {d * 0.4, 10}, {d * 0.55, -10}, {d, 0}})
+      .rotate("torso", beat.swing(10, -10))
       .attach("glob", {{0, nullptr}, {d * 0.5, "glob"}, {d * 0.98, nullptr}})
       .translate("glob", {{d * 0.5, 0, 0}, {d * 0.75, 50, 4}, {d * 0.98, 95, -10}})
       .rotate("glob", {{d * 0.5, 0}, {d * 0.98, -40}});
@@ -249,14 +250,15 @@ void brute(AtlasDef& atlas) {
             .headNod = 3};
   walkAndDie(b, m);
   const double d = kZombieTiming[7].attack;
+  const Beats beat{d, 0.38, 0.64};
   b.anim("attack")
       .rotate("arm_f", {{0, 0}, {d * 0.38, 120}, {d * 0.52, 50}, {d * 0.64, -40}, {d, 0}})
-      .rotate("fore_f", {{0, 0}, {d * 0.38, 30}, {d * 0.64, -30}, {d, 0}})
-      .rotate("arm_b", {{0, 0}, {d * 0.38, 80}, {d * 0.64, -20}, {d, 0}})
-      .rotate("torso", {{0, 0}, {d * 0.38, 16}, {d * 0.64, -20}, {d, 0}})
-      .translate("hip", {{0, 0, 0}, {d * 0.38, -3, 1}, {d * 0.64, 4, -4}, {d, 0, 0}})
-      .rotate("leg_f", {{0, 0}, {d * 0.64, 18}, {d, 0}})
-      .rotate("shin_f", {{0, 0}, {d * 0.64, -20}, {d, 0}});
+      .rotate("fore_f", beat.swing(30, -30))
+      .rotate("arm_b", beat.swing(80, -20))
+      .rotate("torso", beat.swing(16, -20))
+      .translate("hip", beat.shift(-3, 1, 4, -4))
+      .rotate("leg_f", beat.atBlow(18))
+      .rotate("shin_f", beat.atBlow(-20));
   sinkAndRise(b, m);
   b.finish();
 }
@@ -350,13 +352,13 @@ void tank(AtlasDef& atlas) {
             .torsoSway = 2,
             .headNod = 2};
   walkAndDie(b, m);
-  const double d = kZombieTiming[8].attack;
+  const Beats beat{kZombieTiming[8].attack, 0.4, 0.56};
   b.anim("attack")
-      .translate("hip", {{0, 0, 0}, {d * 0.4, -4, 0}, {d * 0.56, 7, -1}, {d, 0, 0}})
-      .rotate("torso", {{0, 0}, {d * 0.4, 8}, {d * 0.56, -12}, {d, 0}})
-      .rotate("arm_f", {{0, 0}, {d * 0.4, 10}, {d * 0.56, -12}, {d, 0}})
-      .rotate("leg_f", {{0, 0}, {d * 0.56, 20}, {d, 0}})
-      .rotate("leg_b", {{0, 0}, {d * 0.56, -15}, {d, 0}});
+      .translate("hip", beat.shift(-4, 0, 7, -1))
+      .rotate("torso", beat.swing(8, -12))
+      .rotate("arm_f", beat.swing(10, -12))
+      .rotate("leg_f", beat.atBlow(20))
+      .rotate("leg_b", beat.atBlow(-15));
   sinkAndRise(b, m);
   b.finish();
 }

@@ -131,16 +131,16 @@ void blader(AtlasDef& atlas) {
                    .torsoSway = 2,
                    .headNod = 2});
   auto slash = [&](const char* name, double up) {
-    const double d = t.attack;
+    const Beats beat{t.attack, 0.35, 0.6};
     b.anim(name)
-        .rotate("arm_f", {{0, 0}, {d * 0.35, 110 - up}, {d * 0.6, -40 + up * 1.6}, {d, 0}})
-        .rotate("fore_f", {{0, 0}, {d * 0.35, -25}, {d * 0.6, 10}, {d, 0}})
-        .rotate("torso", {{0, 0}, {d * 0.35, 8}, {d * 0.6, -12 + up * 0.2}, {d, 0}})
-        .rotate("arm_b", {{0, 0}, {d * 0.35, -20}, {d * 0.6, 30}, {d, 0}})
-        .translate("hip", {{0, 0, 0}, {d * 0.35, -2, 0}, {d * 0.6, 4, -2}, {d, 0, 0}})
-        .rotate("leg_f", {{0, 0}, {d * 0.6, 22}, {d, 0}})
-        .rotate("shin_f", {{0, 0}, {d * 0.6, -20}, {d, 0}})
-        .rotate("leg_b", {{0, 0}, {d * 0.6, -16}, {d, 0}});
+        .rotate("arm_f", beat.swing(110 - up, -40 + up * 1.6))
+        .rotate("fore_f", beat.swing(-25, 10))
+        .rotate("torso", beat.swing(8, -12 + up * 0.2))
+        .rotate("arm_b", beat.swing(-20, 30))
+        .translate("hip", beat.shift(-2, 0, 4, -2))
+        .rotate("leg_f", beat.atBlow(22))
+        .rotate("shin_f", beat.atBlow(-20))
+        .rotate("leg_b", beat.atBlow(-16));
   };
   slash("attack", 0);
   slash("attack_air", 40);
@@ -214,13 +214,13 @@ void tanker(AtlasDef& atlas) {
                    .torsoSway = 1.5,
                    .headNod = 1.5});
   auto smash = [&](const char* name, double up) {
-    const double d = t.attack;
+    const Beats beat{t.attack, 0.4, 0.65};
     b.anim(name)
-        .rotate("arm_b", {{0, 0}, {d * 0.4, 110 + up}, {d * 0.65, -10 + up}, {d, 0}})
-        .rotate("fore_b", {{0, 0}, {d * 0.4, -20}, {d * 0.65, -40}, {d, 0}})
-        .rotate("torso", {{0, 0}, {d * 0.4, 6}, {d * 0.65, -8}, {d, 0}})
-        .rotate("arm_f", {{0, 0}, {d * 0.65, -8}, {d, 0}})
-        .translate("hip", {{0, 0, 0}, {d * 0.65, 3, -1}, {d, 0, 0}});
+        .rotate("arm_b", beat.swing(110 + up, -10 + up))
+        .rotate("fore_b", beat.swing(-20, -40))
+        .rotate("torso", beat.swing(6, -8))
+        .rotate("arm_f", beat.atBlow(-8))
+        .translate("hip", beat.shiftAtBlow(3, -1));
   };
   smash("attack", 0);
   smash("attack_air", 30);

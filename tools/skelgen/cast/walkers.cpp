@@ -268,15 +268,16 @@ void shoveller(AtlasDef& atlas) {
             .drag = 0.8};
   walkAndDie(b, m);
   const double d = kZombieTiming[3].attack;
+  const Beats beat{d, 0.36, 0.62};
   b.anim("attack")
       .rotate("arm_f", {{0, 0}, {d * 0.36, 95}, {d * 0.5, 40}, {d * 0.62, -40}, {d, 0}})
-      .rotate("fore_f", {{0, 0}, {d * 0.36, 40}, {d * 0.62, -20}, {d, 0}})
-      .rotate("arm_b", {{0, 0}, {d * 0.36, 60}, {d * 0.62, -30}, {d, 0}})
-      .rotate("torso", {{0, 0}, {d * 0.36, 14}, {d * 0.62, -22}, {d, 0}})
-      .rotate("head", {{0, 0}, {d * 0.36, 8}, {d * 0.62, -8}, {d, 0}})
-      .translate("hip", {{0, 0, 0}, {d * 0.36, -3, 0}, {d * 0.62, 4, -3}, {d, 0, 0}})
-      .rotate("leg_f", {{0, 0}, {d * 0.62, 16}, {d, 0}})
-      .rotate("leg_b", {{0, 0}, {d * 0.62, -14}, {d, 0}});
+      .rotate("fore_f", beat.swing(40, -20))
+      .rotate("arm_b", beat.swing(60, -30))
+      .rotate("torso", beat.swing(14, -22))
+      .rotate("head", beat.swing(8, -8))
+      .translate("hip", beat.shift(-3, 0, 4, -3))
+      .rotate("leg_f", beat.atBlow(16))
+      .rotate("leg_b", beat.atBlow(-14));
   sinkAndRise(b, m);
   b.finish();
 }
@@ -342,13 +343,14 @@ void reacher(AtlasDef& atlas) {
             .drag = 0.8};
   walkAndDie(b, m);
   const double d = kZombieTiming[4].attack;
+  const Beats beat{d, 0.35, 0.6};
   b.anim("attack")
-      .rotate("arm_f", {{0, 0}, {d * 0.35, 120}, {d * 0.6, 20}, {d, 0}})
+      .rotate("arm_f", beat.swing(120, 20))
       .rotate("arm_b", {{0, 0}, {d * 0.4, 110}, {d * 0.66, 15}, {d, 0}})
-      .rotate("fore_f", {{0, 0}, {d * 0.35, 30}, {d * 0.6, -10}, {d, 0}})
+      .rotate("fore_f", beat.swing(30, -10))
       .rotate("fore_b", {{0, 0}, {d * 0.4, 30}, {d * 0.66, -8}, {d, 0}})
-      .rotate("torso", {{0, 0}, {d * 0.35, 16}, {d * 0.6, -14}, {d, 0}})
-      .translate("hip", {{0, 0, 0}, {d * 0.6, 4, -2}, {d, 0, 0}});
+      .rotate("torso", beat.swing(16, -14))
+      .translate("hip", beat.shiftAtBlow(4, -2));
   sinkAndRise(b, m);
   b.finish();
 }

@@ -149,13 +149,13 @@ void buildWraith(AtlasDef& atlas, const WraithStyle& st) {
   // See-through while drifting: every slot held at the ghost opacity for the whole cycle.
   move.fadeAll(0, T, ghost, ghost, {"shadow"});
   const double d = kZombieTiming[kind].attack;
+  const Beats beat{d, 0.35, 0.6};
   b.anim("attack")
-      .translate("body",
-                 {{0, 0, 0}, {d * 0.35, -4 * s, 4 * s}, {d * 0.6, 10 * s, -10 * s}, {d, 0, 0}})
-      .rotate("robe", {{0, 0}, {d * 0.35, 10}, {d * 0.6, -14}, {d, 0}})
-      .rotate("arm_f", {{0, 0}, {d * 0.35, 70}, {d * 0.6, -40}, {d, 0}})
-      .rotate("arm_b", {{0, 0}, {d * 0.35, 60}, {d * 0.6, -30}, {d, 0}})
-      .rotate("tail", {{0, 0}, {d * 0.6, 20}, {d, 0}})
+      .translate("body", beat.shift(-4 * s, 4 * s, 10 * s, -10 * s))
+      .rotate("robe", beat.swing(10, -14))
+      .rotate("arm_f", beat.swing(70, -40))
+      .rotate("arm_b", beat.swing(60, -30))
+      .rotate("tail", beat.atBlow(20))
       .scale("hood", {{0, 1, 1}, {d * 0.5, 1.08, 1.08}, {d, 1, 1}})
       .fadeAll(0, d, 1, 1);
   // Dying, it swells, rises and thins away.

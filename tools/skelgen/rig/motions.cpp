@@ -75,4 +75,20 @@ void fallDown(AnimBuilder& a, const Fall& f) {
   a.fadeAll(f.fadeStart, f.fadeEnd, 1, 0);
 }
 
+std::vector<std::pair<double, double>> Beats::swing(double windAngle, double blowAngle) const {
+  return {{0, 0}, {d * wind, windAngle}, {d * blow, blowAngle}, {d, 0}};
+}
+
+std::vector<std::pair<double, double>> Beats::atBlow(double angle) const {
+  return {{0, 0}, {d * blow, angle}, {d, 0}};
+}
+
+std::vector<XY> Beats::shift(double windX, double windY, double blowX, double blowY) const {
+  return {{0, 0, 0}, {d * wind, windX, windY}, {d * blow, blowX, blowY}, {d, 0, 0}};
+}
+
+std::vector<XY> Beats::shiftAtBlow(double x, double y) const {
+  return {{0, 0, 0}, {d * blow, x, y}, {d, 0, 0}};
+}
+
 }  // namespace skelgen

@@ -2,6 +2,9 @@
 /// period, so feet roughly keep pace with the ground), and the fall-and-fade death.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "core/anim.h"
 #include "rig/humanoid.h"
 
@@ -28,5 +31,19 @@ struct Fall {
 
 /// Knees buckle, the body tips over with a small bounce, arms fling, then everything fades.
 void fallDown(AnimBuilder& a, const Fall& f);
+
+/// The beats of one attack of d seconds: the wind-up at d * wind, the blow at d * blow. Every
+/// track starts and ends at rest, so the attack loops back into the stand.
+struct Beats {
+  double d, wind, blow;
+
+  /// A bone that winds up to one angle and strikes through to another.
+  std::vector<std::pair<double, double>> swing(double windAngle, double blowAngle) const;
+  /// A bone that only moves with the blow.
+  std::vector<std::pair<double, double>> atBlow(double angle) const;
+  /// The same two for a shift.
+  std::vector<XY> shift(double windX, double windY, double blowX, double blowY) const;
+  std::vector<XY> shiftAtBlow(double x, double y) const;
+};
 
 }  // namespace skelgen
