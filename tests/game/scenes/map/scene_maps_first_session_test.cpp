@@ -3,6 +3,7 @@
 /// won and claimed, and back on the map with level 2 unlocked by the unlock sequence.
 #include <gtest/gtest.h>
 
+#include "battle/battle_face.h"
 #include "battle/scene_play.h"
 #include "battle/units/object_castle.h"
 #include "scenes/shop/scene_update.h"
@@ -37,16 +38,19 @@ class FirstSession : public MapFixture {
 
   void winTheBattle() {
     ASSERT_GT(stepUntil<ScenePlay>(200), 0);
-    for (int i = 0; i < 100 && layer<ScenePlay>()->isLoadGames; ++i) runner().step(1);
+    for (int i = 0; i < 100 && !battle::snapshot(*layer<ScenePlay>()).isSetUp; ++i) {
+      runner().step(1);
+    }
     ScenePlay& battle = *layer<ScenePlay>();
     // The battle tutorial's hand points at the first soldier's button.
-    ASSERT_TRUE(battle.isTutorialPlay);
+    ASSERT_TRUE(battle::snapshot(battle).isTutorial);
     runner().tap(385, 190);
-    ASSERT_FALSE(battle.isTutorialPlay);
+    ASSERT_FALSE(battle::snapshot(battle).isTutorial);
+    // The gate is brought down directly: the session is about the map around the battle.
     ObjectCastle* gate = battle.castleZombie;
     gate->setBloodCastle(gate->varBlood);
     runner().stepSeconds(6.5);
-    ASSERT_NE(battle.layerReward, nullptr);
+    ASSERT_TRUE(battle::snapshot(battle).isRewardShown);
     runner().stepSeconds(0.5);  // the panel has dropped in
     runner().tap(820, 210);     // claim
   }
