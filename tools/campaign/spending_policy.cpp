@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "scenes/shop/scene_update.h"
+#include "shell/upgrade_prices.h"
 
 namespace campaign {
 namespace {
@@ -44,8 +44,8 @@ const char* policyName(Policy policy) {
 int nextPrice(const Purse& purse, int item) {
   if (item < 0 || item >= kItems) return 0;
   const int level = purse.levels[static_cast<std::size_t>(item)];
-  if (level >= SceneUpdate::arrObjectLevelMax[static_cast<std::size_t>(item)]) return 0;
-  return SceneUpdate::costUpgrade(item, level);
+  if (level >= shell::kUpgradeLevelMax[static_cast<std::size_t>(item)]) return 0;
+  return shell::upgradeCost(item, level);
 }
 
 std::vector<int> spend(Purse& purse, Policy policy, int reserve) {

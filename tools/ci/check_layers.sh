@@ -21,7 +21,6 @@ scene='scenes/|battle/scene_play\.h'
 # (battle/battle_face.h) or to a table outside the scenes; each prints a notice, not a failure.
 # Take a file off this list once it is clean.
 known=(
-  tools/campaign/spending_policy.cpp
   bench/battle_step_bench.cpp
   bench/battles_memory.cpp
   bench/simulator_bench.cpp

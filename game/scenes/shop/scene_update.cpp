@@ -7,6 +7,7 @@
 #include "eng/engine.h"
 #include "shell/control_data.h"
 #include "shell/store_keys.h"
+#include "shell/upgrade_prices.h"
 
 const std::array<const char*, 10> SceneUpdate::arrNameUpgrade{
     "Gunner",  "Blader",  "Tanker", "Bomber",      "Healer",
@@ -38,26 +39,13 @@ const std::array<const char*, 40> SceneUpdate::arrFileSpine{
     "spine/commander.json", "spine/commander.atlas", "default", "idle"};
 // clang-format on
 
-const std::array<int, 10> SceneUpdate::arrObjectLevelMax{35, 35, 35, 35, 35, 35, 35, 35, 35, 10};
-
-namespace {
-constexpr std::array<int, SceneUpdate::NUM_COST> kCostRow{
-    150, 250, 500, 800, 1200, 1700, 2400, 3200, 4100, 5100, 6500, 8000, 10000, 12000, 15000, 18000};
-constexpr std::array<int, SceneUpdate::NUM_COST> kCostCommander{
-    2000, 4000, 6000, 9000, 12000, 16000, 21000, 27000, 35000, 45000, 0, 0, 0, 0, 0, 0};
-// From level 15 on every level costs this entry; the table's last column is not used.
-constexpr int kCostLastEntry = 14;
-}  // namespace
+const std::array<int, 10> SceneUpdate::arrObjectLevelMax = shell::kUpgradeLevelMax;
 
 const std::array<std::array<int, SceneUpdate::NUM_COST>, SceneUpdate::NUM_ITEM>
-    SceneUpdate::arrCostUpgrade{kCostRow, kCostRow, kCostRow, kCostRow, kCostRow,
-                                kCostRow, kCostRow, kCostRow, kCostRow, kCostCommander};
+    SceneUpdate::arrCostUpgrade = shell::kUpgradeCosts;
 
 int SceneUpdate::costUpgrade(int item, int level) {
-  const int row = std::clamp(item, 0, NUM_ITEM - 1);
-  // The comparison is made before subtracting, so no stored level can overflow the index.
-  const int entry = level > kCostLastEntry ? kCostLastEntry : std::max(level, 1) - 1;
-  return arrCostUpgrade[static_cast<std::size_t>(row)][static_cast<std::size_t>(entry)];
+  return shell::upgradeCost(item, level);
 }
 
 std::int32_t SceneUpdate::levelOf(int item) {
