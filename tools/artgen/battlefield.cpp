@@ -42,13 +42,15 @@ constexpr Scene kDusk{{hex(0x1b2a5a), hex(0x3c5290), hex(0xc98a7a), hex(0xf0b47c
                       hex(0x284638),
                       hex(0x2c2030),
                       hex(0x62803e),
-                      hex(0x5c4e56),
+                      hex(0x7a6a74),
                       hex(0x79964a),
-                      hex(0x6e6062),
+                      hex(0x867a7c),
                       hex(0x4a3424),
                       hex(0x221a1c),
                       hex(0x9a50b8),
                       false};
+// At night the sky is dark but the ground the units stand on is moonlit stone, light enough
+// that a unit's dark outline keeps 3:1 luminance contrast against it.
 constexpr Scene kNight{{hex(0x050818), hex(0x0e1736), hex(0x1e2a56), hex(0x34406e)},
                        hex(0x26335a),
                        hex(0x2a2446),
@@ -56,10 +58,10 @@ constexpr Scene kNight{{hex(0x050818), hex(0x0e1736), hex(0x1e2a56), hex(0x34406
                        hex(0x221c32),
                        hex(0x0e1820),
                        hex(0x140e1a),
-                       hex(0x2c4038),
-                       hex(0x2e2836),
-                       hex(0x30483a),
-                       hex(0x3a3440),
+                       hex(0x6a7c86),
+                       hex(0x747090),
+                       hex(0x7a90a0),
+                       hex(0x8a84a0),
                        hex(0x2a2026),
                        hex(0x0e0c12),
                        hex(0x8a40c0),
@@ -271,6 +273,18 @@ void lights(cairo_t* cr, const Scene& s) {
   glow(cr, 1200, Y(400), 150, hex(0xb060ff), 0.4);
 }
 
+// The way out of the underworld behind the skull's open jaws: a pale, bright light rather than
+// a dark void, so soldiers fighting at the gate and zombies walking out of it stand out as
+// silhouettes.
+void portal(cairo_t* cr, const Scene& s) {
+  cairo_save(cr);
+  cairo_translate(cr, 1205, Y(380));
+  cairo_scale(cr, 1, 1.25);
+  glow(cr, 0, 0, 125, s.night ? hex(0xd8c0ff) : hex(0xe8d0ff), 0.9);
+  glow(cr, 0, 0, 70, hex(0xf6eeff), 0.8);
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 void drawBattlefield(cairo_t* cr, int w, int h, int night) {
@@ -282,6 +296,7 @@ void drawBattlefield(cairo_t* cr, int w, int h, int night) {
   foreground(cr, s);
   field(cr, s);
   lights(cr, s);
+  portal(cr, s);
   cairo_restore(cr);
   addGrain(cairo_get_target(cr), 0.06, night ? 2 : 1);
   addVignette(cairo_get_target(cr), 0.35);

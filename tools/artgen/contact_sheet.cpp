@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "artgen/canvas.h"
+#include "artgen/colour_check.h"
 #include "artgen/generate.h"
 #include "artgen/image_io.h"
 #include "artgen/shapes.h"
@@ -41,14 +42,6 @@ struct Placed {
   const Item* item;
   double x, y;
 };
-
-double srgbToLinear(double v) {
-  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-double linearToSrgb(double v) {
-  v = std::clamp(v, 0.0, 1.0);
-  return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
-}
 
 void drawChecker(cairo_t* cr, double x, double y, double w, double h) {
   const double k = 10;
@@ -180,37 +173,7 @@ int writeContactSheets(const std::string& dir, const std::string& out, bool deut
 }
 
 void simulateDeuteranopia(cairo_surface_t* surface) {
-  static constexpr double m[3][3] = {{0.367322, 0.860646, -0.227968},
-                                     {0.280085, 0.672501, 0.047413},
-                                     {-0.011820, 0.042940, 0.968881}};
-  std::array<double, 256> toLinear{};
-  for (int i = 0; i < 256; ++i) toLinear[i] = srgbToLinear(i / 255.0);
-  cairo_surface_flush(surface);
-  unsigned char* data = cairo_image_surface_get_data(surface);
-  const int w = cairo_image_surface_get_width(surface);
-  const int h = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < h; ++y) {
-    auto* px = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-    for (int x = 0; x < w; ++x) {
-      const std::uint32_t a = px[x] >> 24;
-      if (a == 0) continue;
-      // Premultiplied: undo the alpha, recolour, redo it.
-      double c[3];
-      for (int k = 0; k < 3; ++k) {
-        const std::uint32_t v = (px[x] >> (16 - 8 * k)) & 0xff;
-        c[k] = toLinear[std::min<std::uint32_t>(255, v * 255 / a)];
-      }
-      std::uint32_t outPx = a << 24;
-      for (int k = 0; k < 3; ++k) {
-        const double lin = m[k][0] * c[0] + m[k][1] * c[1] + m[k][2] * c[2];
-        const auto v = static_cast<std::uint32_t>(std::lround(linearToSrgb(lin) * 255));
-        outPx |= (v * a / 255) << (16 - 8 * k);
-      }
-      px[x] = outPx;
-    }
-  }
-  cairo_surface_mark_dirty(surface);
+  colour::simulateDeuteranopia(surface);
 }
 
 }  // namespace artgen

@@ -40,7 +40,8 @@ void drawSplatter(cairo_t* cr, int w, int h, int frame) {
   static constexpr double kGrow[] = {0.42, 0.7, 0.92, 1.0};
   static constexpr double kAlpha[] = {1.0, 1.0, 0.9, 0.5};
   const double cx = w / 2.0, cy = h / 2.0, g = kGrow[frame & 3], a = kAlpha[frame & 3];
-  const Rgb light = hex(0xe04a6a), dark = hex(0x6a0c2a);
+  // Deep red, dark: to a deuteranope it stays far darker than the spitter's pale yellow goo.
+  const Rgb light = hex(0xc8202c), dark = hex(0x5a0a1e);
   cairo_push_group(cr);
   Rng rng(77);
   for (int i = 0; i < 9; ++i) {

@@ -12,9 +12,22 @@ namespace artgen {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 
-// The header tint of each soldier card, one family per kind.
-constexpr Rgb kCardTint[] = {pal::kSoldierBlue, pal::kSoldierOrange, hex(0xa8b8d0), hex(0xa8382a),
+// The header tint of each soldier card, one family per kind. The Blader's light gold and the
+// Bomber's dark brick stay more than 20 L* apart to a deuteranope, to whom both are olive; the
+// Bomber's window is striped as well, so the two differ in pattern too.
+constexpr Rgb kCardTint[] = {pal::kSoldierBlue, hex(0xf5a030), hex(0xa8b8d0), hex(0x7a2418),
                              hex(0x3fc8c8)};
+constexpr int kBomberCard = 3;
+
+// Hazard stripes across a window (already clipped to it), behind the figure.
+void hazardStripes(cairo_t* cr, const Box& window) {
+  for (double x = window.x - window.h; x < window.right(); x += 22) {
+    pathPolygon(cr, {x, window.bottom(), x + 10, window.bottom(), x + 10 + window.h, window.y,
+                     x + window.h, window.y});
+    fillSolid(cr, hex(0x140806), 0.45);
+    cairo_new_path(cr);
+  }
+}
 
 // A round medallion button with a portrait or emblem clipped inside its face.
 template <typename F>
@@ -103,6 +116,7 @@ void drawSoldierCard(cairo_t* cr, int w, int h, int kind) {
   pathRoundRect(cr, window, 11);
   fillV(cr, window.y, window.bottom(), lighter(tint, 0.25), darker(tint, 0.55));
   cairo_clip(cr);
+  if (kind % 5 == kBomberCard) hazardStripes(cr, window);
   glow(cr, window.cx(), window.y + 30, 60, lighter(tint, 0.6), 0.7);
   figure::soldier(cr, static_cast<figure::Soldier>(kind % 5), window.cx(), window.y + 52, 96);
   cairo_restore(cr);

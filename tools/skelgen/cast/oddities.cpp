@@ -381,7 +381,8 @@ Painter doctorHead(double r, const FaceStyle& f) {
 
 Painter labCoat(double len, double top, double bottom) {
   return [=](cairo_t* cr) {
-    const Rgb coat = hex(0xcfc8b0);
+    // Grimy grey-green: far darker than the Gunner's sky-blue uniform, also to a deuteranope.
+    const Rgb coat = hex(0x6e7060);
     const double y0 = -len / 2 - 1, y1 = len / 2 + 12;
     blob(cr, {{-top / 2, y0},
               {top / 2, y0},
@@ -440,7 +441,7 @@ void doctor(AtlasDef& atlas) {
   z.pose = {.torso = -6, .head = 4, .armF = 60, .foreF = 30, .armB = 20, .foreB = 60};
   z.skin = hex(0xa3ab93);
   z.skinDark = hex(0x727a64);
-  z.shirt = hex(0xcfc8b0);
+  z.shirt = hex(0x6e7060);
   z.pants = hex(0x3c3f4c);
   z.torsoTop = 21;
   z.torsoBottom = 20;

@@ -1,6 +1,6 @@
 /// @file skull.cpp The zombies' gate at the right end of the field: a giant stone skull whose
 /// open jaws are the way out of the underworld. It stands in front of the zombies, so the mouth
-/// is left open (only a faint mist) and the horde is seen walking out of it.
+/// is left open (wisps of mist at its edges only) and the horde is seen walking out of it.
 #include <cmath>
 
 #include "cast/cast.h"
@@ -90,11 +90,15 @@ Painter jaw() {
 }
 
 Painter mist() {
+  // Wisps curling round the inside of the jaw posts and under the upper teeth only: the mouth's
+  // middle stays clear, so units inside it keep their own colours.
   return [](cairo_t* cr) {
-    for (int i = 0; i < 6; ++i) {
-      const double a = i * 1.1;
-      glow(cr, 40 * std::cos(a), 30 * std::sin(a), 70, hex(0x6a3a9a), 0.35);
+    for (double side : {-1.0, 1.0}) {
+      for (int i = 0; i < 4; ++i) {
+        glow(cr, side * (100 - i * 4), -70 + i * 45, 22, hex(0x6a3a9a), 0.45);
+      }
     }
+    for (int i = 0; i < 5; ++i) glow(cr, -80 + i * 40, -88, 18, hex(0x6a3a9a), 0.35);
   };
 }
 

@@ -51,9 +51,11 @@ void gunner(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "soldier_01");
   SoldierLook l;
   l.size = kSoldierSize;
-  l.uniform = hex(0x4f7fb8);
-  l.trim = hex(0x2f4f7a);
-  l.gear = hex(0x3d5f86);
+  // A light sky blue: to a deuteranope the zombies' clothes turn blue-violet too, so the
+  // uniform stays more than 20 L* lighter than any of them.
+  l.uniform = hex(0x80c4ff);
+  l.trim = hex(0x4a7ab8);
+  l.gear = hex(0x4a80bc);
   l.headgear = Headgear::Helmet;
   soldierBody(b, kTrooper, {.torso = -3, .armF = 80, .foreF = 50, .armB = 62, .foreB = 62}, l);
   b.bone("gun", "torso", 4, 13);

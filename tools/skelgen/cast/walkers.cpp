@@ -123,7 +123,7 @@ void bomber(AtlasDef& atlas) {
   z.pose = {.torso = -18, .head = 12, .armF = 25, .foreF = 70, .armB = -15, .foreB = 70};
   z.skin = hex(0x7e9180);
   z.skinDark = hex(0x56665a);
-  z.shirt = hex(0x8a7a5a);
+  z.shirt = hex(0x706450);  // darker than any soldier's uniform, as every zombie's clothes
   z.pants = hex(0x4f5560);
   z.headR = 8.5;
   z.headLift = 7;
@@ -316,8 +316,8 @@ void reacher(AtlasDef& atlas) {
             .legW = 7.5,
             .armW = 6};
   z.pose = {.torso = -18, .head = 14, .armF = 32, .foreF = 12, .armB = 22, .foreB = 10};
-  z.skin = hex(0x8c8499);
-  z.skinDark = hex(0x5e586b);
+  z.skin = hex(0x786e88);  // bare to the waist: as dark as the others' clothes
+  z.skinDark = hex(0x544e62);
   z.pants = hex(0x3f4452);
   z.headR = 9;
   z.claws = true;
