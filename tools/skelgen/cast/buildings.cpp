@@ -150,8 +150,9 @@ void headquarters(AtlasDef& atlas) {
 
 void energyPlant(AtlasDef& atlas) {
   SkeletonBuilder b(atlas, "enegy_building");
-  // Within the shop's stage at the 0.6 it is shown at there, as the headquarters.
-  b.bone("root", "", 0, 0, 0, 0.88, 0.88);
+  // Within the shop's stage at the 0.6 it is shown at there, as the headquarters, its chimney
+  // clear of the level line written over the stage's corner.
+  b.bone("root", "", 0, 0, 0, 0.76, 0.76);
   b.bone("hall", "root", 0, 0);
   b.bone("stack", "hall", -92, 96);
   b.bone("core", "hall", 40, 104);

@@ -73,7 +73,7 @@ void aimAndFire(SkeletonBuilder& b, const char* name, double aim) {
       .rotate("head", {{0, aim * 0.15}, {d, aim * 0.15}})
       .translate("barrel", {{0, 0, 0}, {shot, 0, 0}, {shot + 0.03, -6, 0}, {d, 0, 0}})
       .attach("flash", {{0, nullptr}, {shot, "flash"}, {shot + 0.07, nullptr}})
-      .scale("flash", {{shot, 0.6, 0.6}, {shot + 0.03, 1.3, 1.3}, {shot + 0.07, 0.9, 0.9}})
+      .scale("flash", {{shot, 0.6, 0.6}, {shot + 0.03, 1.0, 1.0}, {shot + 0.07, 0.8, 0.8}})
       .alpha("lamp", {{0, 1}, {d, 1}});
 }
 
