@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "desktop/frame_gate.h"
+#include "common/frame_gate.h"
 #include "desktop/sdl_events.h"
 #include "desktop/sdl_renderer.h"
 #include "eng/platform.h"
@@ -58,7 +58,7 @@ class DesktopPlatform : public Platform {
   SDL_Window* window_;
   SDL_Renderer* sdl_;
   std::unique_ptr<SdlRenderer> renderer_;
-  FrameGate gate_;
+  platform::FrameGate gate_;
   std::unique_ptr<AudioDevice> audio_;
   SdlEventTranslator events_;
   std::string screenshotPath_;

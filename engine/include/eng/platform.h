@@ -42,6 +42,8 @@ class Platform {
   virtual void present() = 0;
   /// Whether drawn frames should be recorded as DrawRecords (the headless back end).
   virtual bool recordsDraws() const { return false; }
+  /// Whether the device has a network connection, as far as the back end knows.
+  virtual bool isOnline() const { return true; }
   /// Opens a web address in the system browser; false when the back end cannot. The address
   /// is handed over as one argument, never through a shell.
   virtual bool openUrl(const std::string& url) {

@@ -51,6 +51,11 @@ void reportLater(void (*callback)(bool)) {
     d->runOnMainThread([callback] { callback(false); });
 }
 
+bool platformOnline() {
+  eng::Engine* engine = eng::Engine::current();
+  return engine == nullptr || engine->platform().isOnline();
+}
+
 void openAddress(const std::string& url) {
   eng::Engine* engine = eng::Engine::current();
   if (!engine || !isSafeWebAddress(url) || !engine->platform().openUrl(url)) {
@@ -72,7 +77,7 @@ std::unique_ptr<HostMethod> DesktopHost::lookup(const std::string& name,
 }
 
 HostValue DesktopHost::run(const std::string& name, const std::vector<HostValue>& args) {
-  if (name == "isConnected") return !settings_.offline;
+  if (name == "isConnected") return !settings_.offline && platformOnline();
   if (name == "showAdmob" || name == "hideAdMod") {
     overlay_.showBanner(name == "showAdmob");
   } else if (name == "showIntertitial") {

@@ -4,7 +4,7 @@
 
 #include "eng/renderer.h"
 
-namespace eng::desktop {
+namespace eng::platform {
 
 class FrameGate : public Renderer {
  public:
@@ -34,4 +34,4 @@ class FrameGate : public Renderer {
   bool open_ = true;
 };
 
-}  // namespace eng::desktop
+}  // namespace eng::platform

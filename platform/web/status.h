@@ -1,0 +1,14 @@
+/// @file status.h What the page can ask the running game (the browser tests and the benchmark
+/// read it): frames run, engine time, the canvas and the view, and, when draw records are kept,
+/// what the last frame showed.
+#pragma once
+
+#include "eng/engine.h"
+#include "web/web_platform.h"
+
+namespace eng::web {
+
+/// Makes tv_web_status() answer about this engine and platform.
+void watchStatus(Engine& engine, WebPlatform& platform);
+
+}  // namespace eng::web
