@@ -40,8 +40,10 @@ std::string records(const std::vector<DrawRecord>& list) {
   for (const DrawRecord& r : list) {
     if (r.opacity == 0) continue;
     if (out.size() > 1) out += ",";
-    out += "[" + quoted(r.kind) + "," + quoted(r.name) + "," + number(r.position.x) + "," +
-           number(r.position.y) + "]";
+    // The middle of what it covers: where a finger touches it.
+    const float x = r.bounds.origin.x + r.bounds.size.width / 2;
+    const float y = r.bounds.origin.y + r.bounds.size.height / 2;
+    out += "[" + quoted(r.kind) + "," + quoted(r.name) + "," + number(x) + "," + number(y) + "]";
   }
   return out + "]";
 }

@@ -1,6 +1,6 @@
 /// @file status.h What the page can ask the running game (the browser tests and the benchmark
 /// read it): frames run, engine time, the canvas and the view, and, when draw records are kept,
-/// what the last frame showed.
+/// what the last frame showed (kind, name and the middle of each visible node, in design units).
 #pragma once
 
 #include "eng/engine.h"

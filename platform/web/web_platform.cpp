@@ -121,12 +121,11 @@ void WebPlatform::backKey() {
 }
 
 void WebPlatform::lifecycle(bool hidden) {
-  if (hidden == hidden_) return;
-  hidden_ = hidden;
+  if (!away_.setHidden(hidden)) return;
   // A touch held while the page goes away would otherwise never end.
   if (hidden && touching_) touch(2, lastTouch_);
   queue_.push_back(PlatformEvent{
-      hidden ? PlatformEvent::Type::Background : PlatformEvent::Type::Foreground, {}, {}});
+      hidden ? PlatformEvent::Type::PlayerLeft : PlatformEvent::Type::Foreground, {}, {}});
 }
 
 }  // namespace eng::web

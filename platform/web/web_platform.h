@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/away_state.h"
 #include "common/frame_gate.h"
 #include "eng/platform.h"
 #include "web/gl_renderer.h"
@@ -45,9 +46,10 @@ class WebPlatform : public Platform {
   // From the page's handlers. Touches: 0 began, 1 moved, 2 ended; canvas pixels.
   void touch(int phase, Vec2 pixel);
   void backKey();
-  /// The page was hidden (true) or shown again; repeats are ignored.
+  /// The page was hidden (true) or shown again; repeats are ignored. A hidden page is the player
+  /// leaving (a running battle comes back paused).
   void lifecycle(bool hidden);
-  bool hidden() const { return hidden_; }
+  bool hidden() const { return away_.away(); }
 
  private:
   WebPlatform(int context, std::unique_ptr<GlRenderer> renderer, bool recordDraws);
@@ -62,7 +64,7 @@ class WebPlatform : public Platform {
   int height_ = 0;
   bool touching_ = false;
   Vec2 lastTouch_;
-  bool hidden_ = false;
+  platform::AwayState away_;
 };
 
 }  // namespace eng::web

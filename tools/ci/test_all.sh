@@ -32,3 +32,6 @@ if [ -x tools/ci/desktop_smoke.sh ]; then
   echo "== desktop program under Xvfb"
   tools/ci/desktop_smoke.sh build/game/tarvelmont
 fi
+
+echo "== browser build, in Chromium"
+tools/ci/web_test.sh
