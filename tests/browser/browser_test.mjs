@@ -51,6 +51,12 @@ function expect(condition, what) {
 // The coins of the battle's head-up display: the number at the top centre.
 const hudCoins = (st) => st.records.find((r) => r[0] === 'label' && /^\d+$/.test(r[1]) &&
                                          r[2] > 560 && r[2] < 800 && r[3] > 690)?.[1];
+/// Taps the picture the last frame drew under that name until test holds.
+const tapAt = (st, picture, test, tries) => {
+  const r = find(st, picture);
+  if (!r) throw new Error(`no ${picture} on the screen`);
+  return tapUntil(page, picture, r[2], r[3], test, tries);
+};
 const labels = (st) => st.records.filter((r) => r[0] === 'label').map((r) => r[1]);
 const shot = async (page, file) => {
   const png = await page.screenshot({ path: join(outDir, file) });
@@ -97,20 +103,20 @@ await check('the first-run tutorial leads into level 1, played with a finger', a
   let st = await status(page);
   for (let i = 0; i < 8 && !drew(st, 'bu.jpg'); ++i) {
     await tap(page, 640, 250);
-    if (i >= 2) st = await tapUntil(page, 'upgrade', 150, 120, (s) => drew(s, 'bu.jpg'), 2).catch(() => st);
+    if (i >= 2) st = await tapAt(st, 'maps/button_upgrade.png', (s) => drew(s, 'bu.jpg'), 2).catch(() => st);
   }
   st = await waitFor(page, 'the upgrade shop', (s) => drew(s, 'upgrade/bu0.png'));
   await waitGame(page, 0.5);
-  st = await tapUntil(page, 'buy the first upgrade', 237, 174, (s) => labels(s).includes('LV 2/35'), 3);
+  st = await tapAt(st, 'upgrade/bu0.png', (s) => labels(s).includes('LV 2/35'), 3);
   expect(labels(st).includes('50'), 'the upgrade did not cost its 150 coins');
   await waitGame(page, 2.2);  // the shop's tutorial pause
-  await tapUntil(page, 'back to the map', 34, 728, (s) => drew(s, 'map.jpg'));
+  await tapAt(st, 'maps/button_back.png', (s) => drew(s, 'map.jpg'));
   st = await waitFor(page, 'the map again', (s) => drew(s, 'maps/ic1.png') &&
                      drew(s, 'spine/tutorial_hand.json'));
-  await waitGame(page, 1);
-  await tapUntil(page, 'level 1', 210, 330, (s) => drew(s, 'maps/button_play01.png'));
-  await waitGame(page, 0.5);
-  await tapUntil(page, 'play', 640, 340, (s) => !drew(s, 'map.jpg'));
+  st = await waitGame(page, 1);
+  st = await tapAt(st, 'maps/ic1.png', (s) => drew(s, 'maps/button_play01.png'));
+  st = await waitGame(page, 0.5);
+  await tapAt(st, 'maps/button_play01.png', (s) => !drew(s, 'map.jpg'));
   st = await waitFor(page, 'the battle', (s) => labels(s).some((t) => /^0?0\/30$/.test(t)), 30);
   await waitGame(page, 1.5);
   // The battle tutorial's hand points at the first soldier's button.
