@@ -8,6 +8,7 @@
 
 #include "artgen/canvas.h"
 #include "artgen/image_io.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -48,8 +49,8 @@ TEST(Deuteranopia, RedAndGreenCollapseTowardsOneHue) {
 }
 
 TEST(ContactSheet, LaysOutPicturesButNotAtlasPages) {
-  const fs::path dir = fs::path(testing::TempDir()) / "sheet_assets";
-  fs::remove_all(dir);
+  const enginetest::TempDir scratch;
+  const fs::path dir = scratch.path() / "sheet_assets";
   fs::create_directories(dir / "play");
   fs::create_directories(dir / "spine");
   artgen::Canvas small(30, 20), wide(900, 60);

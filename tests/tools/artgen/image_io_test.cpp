@@ -5,13 +5,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "artgen/canvas.h"
 
 namespace {
 
+// Named per process: runs of several checkouts on one machine share the temporary folder.
 std::string tempPath(const std::string& name) {
-  return (std::filesystem::path(testing::TempDir()) / name).string();
+  return (std::filesystem::path(testing::TempDir()) /
+          ("tv-image-io-" + std::to_string(getpid()) + "-" + name))
+      .string();
 }
 
 std::uint32_t pixel(cairo_surface_t* s, int x, int y) {

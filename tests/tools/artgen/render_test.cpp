@@ -8,6 +8,7 @@
 
 #include "artgen/catalogue.h"
 #include "artgen/generate.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ std::string fileBytes(const std::filesystem::path& path) {
 
 TEST(Render, SameSourceGivesSameFileBytes) {
   // Text through FreeType, seeded scatter, per-pixel noise passes, and the JPEG encoder.
-  const std::filesystem::path root = std::filesystem::path(testing::TempDir()) / "artgen_twice";
-  std::filesystem::remove_all(root);
+  const enginetest::TempDir scratch;
+  const std::filesystem::path& root = scratch.path();
   for (const char* name : {"play/text_md.png", "bl_2.png", "sp.jpg"}) {
     const artgen::Picture* p = artgen::findPicture(name);
     ASSERT_NE(p, nullptr) << name;
