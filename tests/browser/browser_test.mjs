@@ -84,6 +84,17 @@ const desk = { width: 1280, height: 768, hasTouch: true };
 let { context, page } = await watchedPage(desk);
 
 await check('the world map appears, its pictures drawn', async () => {
+  // Headless Chromium lets any page play sound; a phone's browser does only after the first
+  // touch. Its audio here starts suspended as there, and a touch must resume it.
+  await page.evaluateOnNewDocument(() => {
+    const Real = window.AudioContext;
+    window.AudioContext = class extends Real {
+      constructor(...args) {
+        super(...args);
+        this.suspend();
+      }
+    };
+  });
   const t0 = Date.now();
   await page.goto(server.url + '?records');
   const st = await waitFor(page, 'the world map', (s) => drew(s, 'map.jpg') &&
@@ -94,6 +105,23 @@ await check('the world map appears, its pictures drawn', async () => {
   const seen = await look(page, await shot(page, 'map.png'));
   expect(seen.lit > 0.95, `only ${(seen.lit * 100).toFixed(0)} % of the map is drawn`);
   expect(seen.colours > 400, `the map shows only ${seen.colours} colours`);
+});
+
+await check('the music waits for the first touch, then plays its whole loop', async () => {
+  const audio = () => page.evaluate(() => {
+    const m = TvAudio.music;
+    const b = m && TvAudio.buffers[m.path];
+    return { state: TvAudio.ctx && TvAudio.ctx.state, music: m && m.path, sounding: !!(m && m.source),
+             samples: b ? b.length : 0, rate: b ? b.sampleRate : 0 };
+  });
+  const before = await audio();
+  expect(before.state === 'suspended', `sound is "${before.state}" before any touch`);
+  expect(/bgm_menu\.mp3$/.test(before.music), `the map's music is not wanted (${before.music})`);
+  await tap(page, 640, 250);
+  const after = await audio();
+  expect(after.state === 'running' && after.sounding, `after a touch: ${JSON.stringify(after)}`);
+  // The loop is exactly the 32 s the file was made of: no encoder padding at the seam.
+  expect(after.samples === 32 * after.rate, `the music loop is ${after.samples} samples`);
 });
 
 let coinsBeforeReload = null;
