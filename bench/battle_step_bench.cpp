@@ -15,6 +15,7 @@
 
 #include "battle/battle_face.h"
 #include "battle/scene_play.h"
+#include "bench_command_line.h"
 #include "battle/units/object_castle.h"
 #include "battle/units/object_robot.h"
 #include "battle/units/object_zombie.h"
@@ -202,9 +203,15 @@ void benchLongBattle(eng::headless::HeadlessRunner& runner, int level) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string assets = argc > 1 ? argv[1] : TARVELMONT_DEFAULT_ASSET_DIR;
-  const int steps = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2000;
-  const int level = argc > 3 ? std::atoi(argv[3]) : 45;
+  bench::CommandLine line("battle_step_bench", "[asset-dir] [steps] [level]",
+                          "The full-field step, posed and framed, and a 10-minute battle.", 3);
+  if (const int code = line.parse(argc, argv); code >= 0) return code;
+  const std::string assets = line.gameAssets(0);
+  const auto stepCount = line.count(1, 2000, 1, 100'000'000);
+  const auto levelNumber = line.count(2, 45, 1, 1'000'000);
+  if (assets.empty() || !stepCount || !levelNumber) return 2;
+  const int steps = static_cast<int>(*stepCount);
+  const int level = static_cast<int>(*levelNumber);
   seedBattleRandom(1);
 
   eng::headless::HeadlessRunnerOptions options;

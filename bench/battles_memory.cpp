@@ -11,6 +11,7 @@
 
 #include "battle/battle_face.h"
 #include "battle/scene_play.h"
+#include "bench_command_line.h"
 #include "battle/units/object_castle.h"
 #include "eng/director.h"
 #include "eng/log.h"
@@ -146,8 +147,15 @@ const char* winBattle(eng::headless::HeadlessRunner& runner) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string assets = argc > 1 && *argv[1] ? argv[1] : TARVELMONT_DEFAULT_ASSET_DIR;
-  const int battles = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
+  bench::CommandLine line("battles_memory", "[asset-dir] [battles]",
+                          "Resident memory over battle after battle (an empty asset-dir is the "
+                          "build's).",
+                          2);
+  if (const int code = line.parse(argc, argv); code >= 0) return code;
+  const std::string assets = line.gameAssets(0);
+  const auto battleCount = line.count(1, 1000, 1, 100'000'000);
+  if (assets.empty() || !battleCount) return 2;
+  const int battles = static_cast<int>(*battleCount);
   eng::setLogToStderr(false);
   eng::headless::HeadlessRunnerOptions options;
   options.assetDir = assets;

@@ -20,9 +20,8 @@ namespace bench {
 inline constexpr int kSprites = 500;
 inline constexpr int kSkeletons = 60;
 
-/// The fixture folder beside this file (or the first argument).
-inline std::string dataDir(int argc, char** argv) {
-  if (argc > 1 && argv[1][0] != '\0') return argv[1];
+/// The fixture folder beside this file.
+inline std::string dataDir() {
   return (std::filesystem::path(__FILE__).parent_path() / "data").string();
 }
 

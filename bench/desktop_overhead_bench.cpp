@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench_command_line.h"
 #include "bench_tree.h"
 
 #ifdef TARVELMONT_HAVE_DESKTOP
@@ -105,7 +106,13 @@ void bareFrame(SDL_Renderer* r, const std::vector<Call>& calls) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2000;
+  bench::CommandLine line("desktop_overhead_bench", "[data-dir] [frames]",
+                          "The engine's frame on the desktop back end against bare SDL.", 2);
+  if (const int code = line.parse(argc, argv); code >= 0) return code;
+  const std::string dir = line.pictureFolder(line.text(0, bench::dataDir()));
+  const auto frameCount = line.count(1, 2000, 1, 100'000'000);
+  if (dir.empty() || !frameCount) return 2;
+  const int frames = static_cast<int>(*frameCount);
   eng::desktop::SdlSession session;
   if (!session.ok()) return 1;
   auto desktop = eng::desktop::DesktopPlatform::create({"bench", 1280, 768, false});
@@ -113,7 +120,7 @@ int main(int argc, char** argv) {
   TapPlatform platform(*desktop);
   bench::TreeApp app;
   {
-    eng::Engine engine(platform, eng::EngineOptions{bench::dataDir(argc, argv), ""});
+    eng::Engine engine(platform, eng::EngineOptions{dir, ""});
     if (!engine.launch(app)) return 1;
     platform.renderer().capture = true;
     engine.frame();
@@ -144,7 +151,10 @@ int main(int argc, char** argv) {
 
 #else
 
-int main() {
+int main(int argc, char** argv) {
+  bench::CommandLine line("desktop_overhead_bench", "[data-dir] [frames]",
+                          "The engine's frame on the desktop back end against bare SDL.", 2);
+  if (const int code = line.parse(argc, argv); code >= 0) return code;
   std::printf("desktop_overhead_bench: built without the desktop back end\n");
   return 0;
 }

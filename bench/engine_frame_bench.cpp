@@ -5,14 +5,21 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench_command_line.h"
 #include "bench_tree.h"
 #include "headless/headless_runner.h"
 
 int main(int argc, char** argv) {
-  const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2000;
+  bench::CommandLine line("engine_frame_bench", "[data-dir] [frames]",
+                          "One engine frame of the bench tree on the headless back end.", 2);
+  if (const int code = line.parse(argc, argv); code >= 0) return code;
+  const std::string dir = line.pictureFolder(line.text(0, bench::dataDir()));
+  const auto frameCount = line.count(1, 2000, 1, 100'000'000);
+  if (dir.empty() || !frameCount) return 2;
+  const int frames = static_cast<int>(*frameCount);
   bench::TreeApp app;  // outlives the engine
   eng::headless::HeadlessRunnerOptions options;
-  options.assetDir = bench::dataDir(argc, argv);
+  options.assetDir = dir;
   eng::headless::HeadlessRunner runner(std::move(options));
   if (!runner.launch(app)) return 1;
   runner.step(100);  // warm the caches and the allocator

@@ -15,6 +15,7 @@
 
 #include "battle/battle_face.h"
 #include "battle/scene_play.h"
+#include "bench_command_line.h"
 #include "battle/units/object_castle.h"
 #include "battle/units/object_robot.h"
 #include "battle/units/object_zombie.h"
@@ -43,7 +44,7 @@ void benchLevel(const std::string& assets, int level, unsigned seed) {
   std::string error;
   const auto launch = Clock::now();
   Clock::time_point first{};
-  if (!sim::simulate(o, nullptr, r, error, [&](double) {
+  if (!sim::simulate(o, nullptr, r, error, [&](const sim::ProgressPoint&) {
         if (first == Clock::time_point{}) first = Clock::now();
       })) {
     std::fprintf(stderr, "bench: %s\n", error.c_str());
@@ -136,8 +137,15 @@ void benchFullField(const std::string& assets, int steps, bool bomb) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string assets = argc > 1 ? argv[1] : TARVELMONT_DEFAULT_ASSET_DIR;
-  const int steps = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20000;
+  bench::CommandLine line("simulator_bench", "[asset-dir] [full-field-steps]",
+                          "Simulated battle seconds per wall second: whole battles and a full "
+                          "field.",
+                          2);
+  if (const int code = line.parse(argc, argv); code >= 0) return code;
+  const std::string assets = line.gameAssets(0);
+  const auto count = line.count(1, 20000, 1, 100'000'000);
+  if (assets.empty() || !count) return 2;
+  const int steps = static_cast<int>(*count);
   for (int level : {1, 10, 25, 45}) {
     for (unsigned seed : {1u, 2u}) benchLevel(assets, level, seed);
   }

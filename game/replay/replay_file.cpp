@@ -2,7 +2,9 @@
 #include "replay/replay_file.h"
 
 #include <cstdio>
-#include <fstream>
+
+#include "battle/level_file.h"
+#include "cli/input_file.h"
 
 namespace replay {
 namespace {
@@ -66,23 +68,23 @@ std::string toText(const ReplayFile& replay) {
 }
 
 std::optional<ReplayFile> loadReplay(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be opened";
-    return std::nullopt;
-  }
   std::string text;
-  char buf[1 << 16];
-  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-    text.append(buf, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxFileBytes) {
-      error = path + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB";
-      return std::nullopt;
-    }
-  }
+  if (!cli::readInputFile(path, text, error, kMaxFileBytes)) return std::nullopt;
   std::optional<ReplayFile> replay = parseReplay(text, error);
-  if (!replay) error = path + ": " + error;
+  if (!replay) error = cli::printable(path, 200) + ": " + error;
   return replay;
+}
+
+std::string levelProblem(const ReplayFile& replay, const std::string& assetDir) {
+  int mode = 0, number = 1;
+  for (const StoreValue& v : replay.store) {
+    if (v.key == "h") mode = v.intValue;
+    if (v.key == "b") number = v.intValue;
+  }
+  const std::string name = levelFileName(mode != 0, number);
+  std::string text, error;
+  if (cli::readInputFile(assetDir + "/" + name, text, error)) return {};
+  return "the replay's battle " + name + " is not in the asset folder (" + error + ")";
 }
 
 void takeEventsDue(const ReplayFile& replay, std::int64_t frame, std::size_t& next,

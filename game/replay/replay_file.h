@@ -66,8 +66,12 @@ inline constexpr std::size_t kMaxFileBytes = 64u << 20;
 /// Parses a whole replay; nullopt and "line N: why" when any line is damaged or the file is
 /// cut short.
 std::optional<ReplayFile> parseReplay(std::string_view text, std::string& error);
-/// Reads and parses a file; the error names the file's problem or the damaged line.
+/// Reads and parses a file; the error names the file's problem or the damaged line. A
+/// directory, a FIFO or a device is refused unread.
 std::optional<ReplayFile> loadReplay(const std::string& path, std::string& error);
+/// Why the battle a replay names ("h" and "b") cannot be played from assetDir: its level or
+/// stage file is not there; empty when it is.
+std::string levelProblem(const ReplayFile& replay, const std::string& assetDir);
 
 // --- playing ----------------------------------------------------------------------------------
 /// Appends to input the recorded events due by frame, from index next on, and moves next past

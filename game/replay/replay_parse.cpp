@@ -1,11 +1,13 @@
 /// @file replay_parse.cpp The replay reader: every line is checked, and the first damaged one
 /// refuses the whole file with its line number.
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
 
+#include "cli/input_file.h"
 #include "replay/battle_values.h"
 #include "replay/replay_file.h"
 
@@ -50,6 +52,26 @@ std::optional<float> coordinate(std::string_view s) {
     return std::nullopt;
   }
   return v;
+}
+
+/// A store float: any value a float holds but NaN (the store's "d" grows for as long as the
+/// game is played, so no bound fits it).
+std::optional<float> storeFloat(std::string_view s) {
+  if (s.empty() || s.size() > 48) return std::nullopt;
+  const std::string copy(s);
+  char* end = nullptr;
+  errno = 0;
+  const float v = std::strtof(copy.c_str(), &end);
+  // ERANGE on underflow still gives the nearest float; on overflow strtof gives an infinity,
+  // which is only taken when it was written as one.
+  const bool overflow = errno == ERANGE && std::isinf(v) && copy.find_first_of("iI") == copy.npos;
+  if (end != copy.c_str() + copy.size() || std::isnan(v) || overflow) return std::nullopt;
+  return v;
+}
+
+/// A word of the file as it may appear in a message.
+std::string quoted(std::string_view w) {
+  return "'" + cli::printable(w, 40) + "'";
 }
 
 std::optional<In> inputType(std::string_view w) {
@@ -119,7 +141,7 @@ class Parser {
     if (w.size() != 2 || w[0] != kMagic)
       return fail("not a replay file (no \"tarvelmont-replay\" line)");
     const auto version = number<int>(w[1], 0, 1'000'000);
-    if (!version) return fail("bad format version '" + std::string(w[1]) + "'");
+    if (!version) return fail("bad format version " + quoted(w[1]));
     if (*version != kFormatVersion) {
       return fail("replay format version " + std::to_string(*version) +
                   " is not supported (this game reads " + std::to_string(kFormatVersion) + ")");
@@ -144,7 +166,7 @@ class Parser {
       }
       stage_ = Stage::Inputs;
     } else {
-      fail("unknown header line '" + std::string(w[0]) + "'");
+      fail("unknown header line " + quoted(w[0]));
     }
   }
 
@@ -152,20 +174,20 @@ class Parser {
     if (w.size() != 4) return fail("\"store\" wants a key, a type and a value");
     const std::string key(w[1]);
     const std::optional<ValueType> type = battleKeyType(key);
-    if (!type) return fail("\"" + key + "\" is not a store value the battle reads");
-    if (!keys_.insert(key).second) return fail("a second value of \"" + key + "\"");
+    if (!type) return fail("\"" + cli::printable(key, 40) + "\" is not a store value the battle reads");
+    if (!keys_.insert(key).second) return fail("a second value of " + quoted(key));
     const char* wanted = valueTypeName(*type);
     if (w[2] != wanted) return fail("\"" + key + "\" is of type " + wanted);
     StoreValue v{key, *type, 0, 0};
     if (*type == ValueType::Float) {
-      const auto f = coordinate(w[3]);
-      if (!f) return fail("bad float value '" + std::string(w[3]) + "'");
+      const auto f = storeFloat(w[3]);
+      if (!f) return fail("bad float value " + quoted(w[3]));
       v.floatValue = *f;
     } else {
       const std::int32_t lo = *type == ValueType::Bool ? 0 : INT32_MIN;
       const std::int32_t hi = *type == ValueType::Bool ? 1 : INT32_MAX;
       const auto i = number<std::int32_t>(w[3], lo, hi);
-      if (!i) return fail("bad " + std::string(wanted) + " value '" + std::string(w[3]) + "'");
+      if (!i) return fail("bad " + std::string(wanted) + " value " + quoted(w[3]));
       v.intValue = *i;
     }
     replay_.store.push_back(std::move(v));
@@ -174,7 +196,7 @@ class Parser {
   void input(const std::vector<std::string_view>& w) {
     if (w[0] == "end") return end(w);
     const auto frame = number<std::int64_t>(w[0], 0, kMaxFrame);
-    if (!frame) return fail("bad frame number '" + std::string(w[0]) + "'");
+    if (!frame) return fail("bad frame number " + quoted(w[0]));
     if (*frame < lastFrame_)
       return fail("frame " + std::to_string(*frame) + " comes after frame " +
                   std::to_string(lastFrame_));

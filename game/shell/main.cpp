@@ -35,6 +35,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tarvelmont: %s\n", error.c_str());
       return 2;
     }
+    if (const std::string problem = replay::levelProblem(*replayFile, parsed.options.assetDir);
+        !problem.empty()) {
+      std::fprintf(stderr, "tarvelmont: %s\n", problem.c_str());
+      return 2;
+    }
   }
   std::optional<replay::Recorder> recorder;
   if (!parsed.options.recordPath.empty()) {

@@ -18,6 +18,13 @@ struct HitPointSample {
   int gate = 0;  // castleZombie
 };
 
+/// A store value after the battle: its key and its value as JSON.
+struct StoreEntry {
+  std::string key;
+  std::string json;
+  bool operator==(const StoreEntry&) const = default;
+};
+
 struct BattleResult {
   std::string outcome = "unfinished";  // "victory", "defeat", "timeout", "unfinished"
   double battleSeconds = 0;            // from the end of the set-up to the decision
@@ -33,6 +40,7 @@ struct BattleResult {
   int coinsReward = 0;     // the victory reward, as the reward panel pays it on claim
   int coinsEnd = 0;        // coins in hand after claiming the reward
   int touchesSent = 0;
+  std::vector<StoreEntry> storeEnd;  // what the battle wrote, read once it is over
 
   int coinsEarned() const { return coinsFromKills + coinsReward; }
   int soldiersBoughtTotal() const;

@@ -1,65 +1,69 @@
-/// @file main.cpp tv_simulate: one battle of the game, headless and as fast as it goes.
+/// @file main.cpp tv_simulate: battles of the game, headless and as fast as they go.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 
-#include "simulator/command_line.h"
-#include "simulator/progress_bar.h"
+#include "cli/input_file.h"
+#include "simulator/batch.h"
 #include "simulator/replay_run.h"
 #include "simulator/report.h"
 
+namespace {
+
+int fail(const std::string& why) {
+  std::fprintf(stderr, "tv_simulate: %s\n", why.c_str());
+  return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  std::string error;
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  std::optional<sim::CommandLine> line = sim::parseCommandLine(args, error);
-  if (!line) {
-    std::fprintf(stderr, "tv_simulate: %s\n%s", error.c_str(), sim::usage());
-    return 2;
+  sim::CommandLine line;
+  const cli::Outcome parsed =
+      sim::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), line);
+  if (parsed.done()) return parsed.print();
+  if (!line.fileError.empty()) return fail(line.fileError);
+  if (const std::string problem = cli::assetFolderProblem(line.sim.setup.assetDir);
+      !problem.empty()) {
+    return fail(problem);
   }
-  if (line->help) {
-    std::fputs(sim::usage(), stdout);
-    return 0;
+  if (line.serve) return sim::serve(line, stdin, stdout);
+
+  const bool replaying = !line.replayPath.empty();
+  const std::vector<sim::SimOptions> runs = line.runs();
+  if (const std::string problem = sim::levelFilesProblem(runs, line.allowMissingLevel);
+      !problem.empty()) {
+    return fail(problem);
   }
-  const bool replaying = !line->replayPath.empty();
-  if (!replaying && !line->allowMissingLevel && !sim::levelFileReadable(line->sim.setup)) {
-    std::fprintf(stderr,
-                 "tv_simulate: %s cannot be read: the battle would have no zombie "
-                 "(--allow-missing-level plays it anyway)\n",
-                 sim::levelFilePath(line->sim.setup).c_str());
-    return 1;
-  }
-  std::ofstream trace;
-  if (!line->tracePath.empty()) {
-    trace.open(line->tracePath, std::ios::binary | std::ios::trunc);
-    if (!trace) {
-      std::fprintf(stderr, "tv_simulate: cannot write the trace %s\n", line->tracePath.c_str());
-      return 2;
+  if (replaying) {
+    if (const std::string problem = sim::replayProblem(line.replayPath, line.sim.setup.assetDir);
+        !problem.empty()) {
+      return fail(problem);
     }
   }
-  sim::BattleResult result;
-  bool ok = false;
-  {
-    sim::ProgressBar bar(line->sim.maxSeconds);
-    std::ostream* steps = trace.is_open() ? &trace : nullptr;
-    ok = replaying
-             ? sim::simulateReplay(line->replayPath, line->sim.setup.assetDir,
-                                   line->sim.sampleEvery, steps, line->sim.setup, result, error)
-             : sim::simulate(line->sim, steps, result, error,
-                             [&bar](double second) { bar.show(second); });
+  std::ofstream trace;
+  if (!line.tracePath.empty()) {
+    trace.open(line.tracePath, std::ios::binary | std::ios::trunc);
+    if (!trace) return fail("cannot write the trace " + cli::printable(line.tracePath, 200));
   }
-  if (!ok) {
-    std::fprintf(stderr, "tv_simulate: %s\n", error.c_str());
-    return 1;
+  std::ostream* steps = trace.is_open() ? &trace : nullptr;
+  std::string error;
+  if (replaying) {
+    sim::BattleResult result;
+    sim::BattleSetup setup = line.sim.setup;
+    if (!sim::simulateReplay(line.replayPath, line.sim.setup.assetDir, line.sim.sampleEvery,
+                             steps, setup, result, error)) {
+      return fail(error);
+    }
+    const std::string out = line.json ? sim::jsonReport(setup, result) + "\n"
+                                      : sim::textReport(setup, result);
+    std::fputs(out.c_str(), stdout);
+  } else if (!sim::playRuns(runs, line.json, steps, stdout, error)) {
+    return fail(error);
   }
   if (trace.is_open()) {
     trace.flush();
-    if (!trace) {
-      std::fprintf(stderr, "tv_simulate: writing the trace %s failed\n", line->tracePath.c_str());
-      return 1;
-    }
+    if (!trace) return fail("writing the trace " + cli::printable(line.tracePath, 200) + " failed");
   }
-  const std::string out = line->json ? sim::jsonReport(line->sim.setup, result) + "\n"
-                                     : sim::textReport(line->sim.setup, result);
-  std::fputs(out.c_str(), stdout);
   return 0;
 }

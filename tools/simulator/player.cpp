@@ -24,6 +24,15 @@ bool Player::touchAction(const ScenePlay& play, const ScriptAction& action) {
     case ScriptAction::Kind::Auto:
       at = battle::commandPoint(play, Command::Auto);
       break;
+    case ScriptAction::Kind::Energy:
+      at = battle::commandPoint(play, Command::BuyEnergy);
+      break;
+    case ScriptAction::Kind::Pause:
+      at = battle::commandPoint(play, Command::Pause);
+      break;
+    case ScriptAction::Kind::Continue:
+      at = battle::commandPoint(play, Command::Continue);
+      break;
     case ScriptAction::Kind::Tap:
       at = eng::Vec2{action.x, action.y};
       break;

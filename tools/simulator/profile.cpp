@@ -2,8 +2,9 @@
 #include "simulator/profile.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
+
+#include "cli/input_file.h"
 
 #include "eng/store.h"
 #include "shell/store_keys.h"
@@ -21,12 +22,13 @@ bool inRange(std::string_view value, int low, int high, int& out, std::string& e
              std::string_view name) {
   if (!toInt(value, out) || out < low || out > high) {
     error = std::string(name) + " must be a whole number from " + std::to_string(low) + " to " +
-            std::to_string(high) + ", not \"" + std::string(value) + "\"";
+            std::to_string(high) + ", not \"" + cli::printable(value, 40) + "\"";
     return false;
   }
   return true;
 }
 
+constexpr std::size_t kMaxFileBytes = 1 << 20;
 constexpr int kMaxCoins = 2'000'000'000;
 // Higher levels than the shop sells are lowered by the shop and read as the top step by the
 // tables; anything up to this is accepted here.
@@ -50,7 +52,7 @@ bool Profile::set(std::string_view name, std::string_view value, std::string& er
   if (name == "coins") return inRange(value, 0, kMaxCoins, coins, error, name);
   if (name == "frontier") return inRange(value, 1, keys::kFrontierMax, frontier, error, name);
   if (name == "defence") return inRange(value, 1, 1'000'000, defenceFrontier, error, name);
-  error = "unknown profile setting \"" + std::string(name) + "\"";
+  error = "unknown profile setting \"" + cli::printable(name, 40) + "\"";
   return false;
 }
 
@@ -61,7 +63,7 @@ bool Profile::setUpgrade(std::string_view itemEqualsLevel, std::string& error) {
       !inRange(itemEqualsLevel.substr(0, eq), 0, 9, item, error, "the upgrade item") ||
       !inRange(itemEqualsLevel.substr(eq + 1), 1, kMaxUpgrade, level, error, "the upgrade level")) {
     if (error.empty())
-      error = "an upgrade is ITEM=LEVEL, not \"" + std::string(itemEqualsLevel) + "\"";
+      error = "an upgrade is ITEM=LEVEL, not \"" + cli::printable(itemEqualsLevel, 40) + "\"";
     return false;
   }
   upgrades[static_cast<std::size_t>(item)] = level;
@@ -85,7 +87,7 @@ std::optional<Profile> parseProfile(std::string_view text, std::string& error) {
       if (!ok && what.empty()) what = "upgrade needs an item and a level";
     } else {
       ok = !a.empty() && b.empty() && profile.set(name, a, what);
-      if (!ok && what.empty()) what = name + " needs exactly one value";
+      if (!ok && what.empty()) what = cli::printable(name, 40) + " needs exactly one value";
     }
     if (!ok) {
       error = "line " + std::to_string(number) + ": " + what;
@@ -96,16 +98,14 @@ std::optional<Profile> parseProfile(std::string_view text, std::string& error) {
 }
 
 std::optional<Profile> loadProfile(const std::string& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot read the profile " + path;
+  std::string text;
+  if (!cli::readInputFile(path, text, error, kMaxFileBytes)) {
+    error = "the profile: " + error;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  std::optional<Profile> profile = parseProfile(text.str(), error);
-  if (!profile) error = path + ": " + error;
-  return profile;
+  std::optional<Profile> value = parseProfile(text, error);
+  if (!value) error = cli::printable(path, 200) + ": " + error;
+  return value;
 }
 
 }  // namespace sim

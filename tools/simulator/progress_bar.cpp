@@ -17,6 +17,11 @@ ProgressBar::~ProgressBar() {
   if (drawn_) std::fputs("\r\033[K", out_);
 }
 
+void ProgressBar::setTotal(double total, const char* unit) {
+  total_ = total > 0 ? total : 1;
+  unit_ = unit;
+}
+
 void ProgressBar::show(double second) {
   if (!enabled_) return;
   constexpr int kWidth = 40;
@@ -25,7 +30,7 @@ void ProgressBar::show(double second) {
   char bar[kWidth + 1];
   for (int i = 0; i < kWidth; ++i) bar[i] = i < filled ? '#' : '.';
   bar[kWidth] = '\0';
-  std::fprintf(out_, "\r[%s] %8.1f %s", bar, second, unit_);
+  std::fprintf(out_, "\r[%s] %8.0f of %.0f %s", bar, second, total_, unit_);
   std::fflush(out_);
   drawn_ = true;
 }

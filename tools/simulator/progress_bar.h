@@ -12,6 +12,9 @@ class ProgressBar {
   explicit ProgressBar(double total, const char* unit = "s of battle", std::FILE* out = stderr);
   ~ProgressBar();
   void show(double second);
+  /// A new amount for the full bar (the first-phase records are known once the battle is set
+  /// up).
+  void setTotal(double total, const char* unit);
   bool enabled() const { return enabled_; }
 
  private:

@@ -2,9 +2,12 @@
 #include "simulator/replay_run.h"
 
 #include "battle/battle_face.h"
+#include "cli/input_file.h"
+#include "eng/engine.h"
 #include "harness/replay_player.h"
 #include "shell/control_data.h"
 #include "shell/store_keys.h"
+#include "simulator/simulate.h"
 #include "simulator/trace.h"
 
 namespace sim {
@@ -49,6 +52,10 @@ bool simulateReplay(const std::string& path, const std::string& assetDir, double
                     std::string& error) {
   const std::optional<replay::ReplayFile> file = replay::loadReplay(path, error);
   if (!file) return false;
+  if (std::string problem = replay::levelProblem(*file, assetDir); !problem.empty()) {
+    error = cli::printable(path, 200) + ": " + problem;
+    return false;
+  }
   setup = setupOf(*file, assetDir);
   BattleBook book(sampleEvery);
   std::int64_t steps = 0;
@@ -66,9 +73,12 @@ bool simulateReplay(const std::string& path, const std::string& assetDir, double
     reward = now.rewardCoins;
   };
   battle::BattleSnapshot frameView;
+  std::vector<StoreEntry> storeEnd;
   options.onFrame = [&] {
     const ScenePlay* play = battle::runningBattle();
     if (play) battle::readSnapshot(*play, frameView);
+    // The battle writes its store values as it ends, and the game goes with the replay's end.
+    if (play) storeEnd = storeValuesAtEnd(eng::Engine::get().store(), setup);
     coinsNow = ControlData::varMoneyGame;
     rewardPending = play && frameView.isRewardShown;
     // The reward panel pays on claim: that is no kill reward.
@@ -83,7 +93,16 @@ bool simulateReplay(const std::string& path, const std::string& assetDir, double
   book.finish(outcomeText(played.outcome), won ? reward : 0,
               coinsNow + (won && rewardPending ? reward : 0));
   result = book.result();
+  result.storeEnd = storeEnd;
   return true;
+}
+
+std::string replayProblem(const std::string& path, const std::string& assetDir) {
+  std::string error;
+  const std::optional<replay::ReplayFile> file = replay::loadReplay(path, error);
+  if (!file) return error;
+  const std::string problem = replay::levelProblem(*file, assetDir);
+  return problem.empty() ? problem : cli::printable(path, 200) + ": " + problem;
 }
 
 }  // namespace sim

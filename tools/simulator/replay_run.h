@@ -17,4 +17,8 @@ bool simulateReplay(const std::string& path, const std::string& assetDir, double
                     std::ostream* trace, BattleSetup& setup, BattleResult& result,
                     std::string& error);
 
+/// Why the replay file cannot be played from assetDir (damaged, not a regular file, or naming
+/// a level or stage that is not there); empty when it can.
+std::string replayProblem(const std::string& path, const std::string& assetDir);
+
 }  // namespace sim

@@ -43,6 +43,11 @@ std::string textReport(const BattleSetup& setup, const BattleResult& r) {
          std::to_string(r.coinsEarned()) + " earned (" + std::to_string(r.coinsFromKills) +
          " from kills, " + std::to_string(r.coinsReward) + " reward), " +
          std::to_string(r.coinsSpent) + " spent, " + std::to_string(r.coinsEnd) + " in hand\n";
+  if (!r.storeEnd.empty()) {
+    out += "store at the end:";
+    for (const StoreEntry& e : r.storeEnd) out += " \"" + e.key + "\" " + e.json;
+    out += "\n";
+  }
   return out;
 }
 
@@ -76,7 +81,12 @@ std::string jsonReport(const BattleSetup& setup, const BattleResult& r) {
          ",\"reward\":" + std::to_string(r.coinsReward) +
          ",\"spent\":" + std::to_string(r.coinsSpent) + ",\"end\":" + std::to_string(r.coinsEnd) +
          "}";
-  out += ",\"touches\":" + std::to_string(r.touchesSent) + "}";
+  out += ",\"touches\":" + std::to_string(r.touchesSent);
+  out += ",\"store\":{";
+  for (std::size_t i = 0; i < r.storeEnd.size(); ++i) {
+    out += (i ? ",\"" : "\"") + r.storeEnd[i].key + "\":" + r.storeEnd[i].json;
+  }
+  out += "}}";
   return out;
 }
 

@@ -2,11 +2,14 @@
 #include "simulator/script.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
+
+#include "cli/input_file.h"
 
 namespace sim {
 namespace {
+
+constexpr std::size_t kMaxFileBytes = 16 << 20;
 
 bool readNumber(std::istringstream& in, double& out) {
   std::string token;
@@ -39,6 +42,12 @@ std::optional<ScriptAction> readAction(std::istringstream& in, std::string& what
     a.kind = ScriptAction::Kind::Leader;
   } else if (name == "auto") {
     a.kind = ScriptAction::Kind::Auto;
+  } else if (name == "energy") {
+    a.kind = ScriptAction::Kind::Energy;
+  } else if (name == "pause") {
+    a.kind = ScriptAction::Kind::Pause;
+  } else if (name == "continue") {
+    a.kind = ScriptAction::Kind::Continue;
   } else if (name == "tap") {
     double x = 0, y = 0;
     if (!readNumber(in, x) || !readNumber(in, y) || std::fabs(x) > 1e6 || std::fabs(y) > 1e6) {
@@ -50,12 +59,12 @@ std::optional<ScriptAction> readAction(std::istringstream& in, std::string& what
     a.y = static_cast<float>(y);
   } else {
     what =
-        name.empty() ? "an action is missing after the second" : "unknown action \"" + name + "\"";
+        name.empty() ? "an action is missing after the second" : "unknown action \"" + cli::printable(name, 40) + "\"";
     return std::nullopt;
   }
   std::string extra;
   if (in >> extra) {
-    what = "unexpected \"" + extra + "\" after the action";
+    what = "unexpected \"" + cli::printable(extra, 40) + "\" after the action";
     return std::nullopt;
   }
   return a;
@@ -92,16 +101,14 @@ std::optional<Script> parseScript(std::string_view text, std::string& error) {
 }
 
 std::optional<Script> loadScript(const std::string& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot read the script " + path;
+  std::string text;
+  if (!cli::readInputFile(path, text, error, kMaxFileBytes)) {
+    error = "the script: " + error;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  std::optional<Script> script = parseScript(text.str(), error);
-  if (!script) error = path + ": " + error;
-  return script;
+  std::optional<Script> value = parseScript(text, error);
+  if (!value) error = cli::printable(path, 200) + ": " + error;
+  return value;
 }
 
 }  // namespace sim

@@ -7,6 +7,9 @@
 ///   general      touch the General button
 ///   leader       touch the leader-skill button
 ///   auto         touch the auto-mode switch
+///   energy       touch the energy purchase button
+///   pause        touch the pause button
+///   continue     touch the pause panel's close button
 ///   tap X Y      touch the design point (X, Y)
 /// Every action is a real touch: the battle takes it or refuses it by its own rules (energy,
 /// coins, the 0.1 s debounce), exactly as it would a player's finger.
@@ -20,7 +23,7 @@
 namespace sim {
 
 struct ScriptAction {
-  enum class Kind { Buy, General, Leader, Auto, Tap };
+  enum class Kind { Buy, General, Leader, Auto, Energy, Pause, Continue, Tap };
   double second = 0;
   Kind kind = Kind::Tap;
   int button = 0;      // Buy: the purchase button

@@ -1,11 +1,15 @@
 /// @file simulate.cpp Running one battle to its outcome.
 #include "simulator/simulate.h"
 
-#include <fstream>
+#include <sys/stat.h>
+
+#include <algorithm>
 
 #include "battle/battle_face.h"
+#include "cli/input_file.h"
 #include "battle/level_file.h"
 #include "shell/control_data.h"
+#include "shell/store_keys.h"
 #include "simulator/trace.h"
 
 namespace sim {
@@ -13,6 +17,13 @@ namespace {
 
 /// Steps the ending may take at most: six seconds and some.
 constexpr std::int64_t kEndingSteps = 200;
+
+/// The first-phase records of the battle's level file, as the battle reads them.
+int firstPhaseRecords(const BattleSetup& setup) {
+  std::string text, error;
+  if (!cli::readInputFile(levelFilePath(setup), text, error)) return 0;
+  return parseLevelText(text, setup.defence).countFirst;
+}
 
 class Run {
  public:
@@ -59,13 +70,16 @@ class Run {
   const BattleResult& result() {
     result_ = book_.result();
     result_.touchesSent = player_.touches();
+    result_.storeEnd = storeValuesAtEnd(session_.runner().store(), options_.setup);
     return result_;
   }
 
  private:
   void report(const Progress& progress) {
     if (progress && book_.battleSeconds() >= nextReport_) {
-      progress(book_.battleSeconds());
+      if (records_ < 0) records_ = firstPhaseRecords(options_.setup);
+      const int started = now_.isWaveFirst ? std::min(now_.indexWaveFirst, records_) : records_;
+      progress({book_.battleSeconds(), started, records_});
       nextReport_ = book_.battleSeconds() + 5;
     }
   }
@@ -110,6 +124,7 @@ class Run {
   std::int64_t decidedAt_ = -1;
   int endings_ = 0;
   double nextReport_ = 0;
+  int records_ = -1;
 };
 
 }  // namespace
@@ -119,7 +134,27 @@ std::string levelFilePath(const BattleSetup& setup) {
 }
 
 bool levelFileReadable(const BattleSetup& setup) {
-  return std::ifstream(levelFilePath(setup), std::ios::binary).good();
+  return levelFileProblem(setup, false).empty();
+}
+
+std::string levelFileProblem(const BattleSetup& setup, bool allowMissing) {
+  const std::string path = levelFilePath(setup);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 && allowMissing) return {};
+  std::string text, error;
+  return cli::readInputFile(path, text, error) ? std::string() : error;
+}
+
+std::vector<StoreEntry> storeValuesAtEnd(eng::KeyValueStore& store, const BattleSetup& setup) {
+  const auto integer = [&store](const keys::IntKey& k) {
+    return std::to_string(store.getIntegerForKey(std::string(k.name), k.def));
+  };
+  const int mode = setup.defence ? 1 : 0;
+  const std::string firstClear = keys::firstClearName(mode, setup.number);
+  return {{std::string(keys::kCoins.name), integer(keys::kCoins)},
+          {std::string(keys::kFrontier.name), integer(keys::kFrontier)},
+          {std::string(keys::kDefenseFrontier.name), integer(keys::kDefenseFrontier)},
+          {firstClear, store.getBoolForKey(firstClear, keys::kFirstClearDefault) ? "true" : "false"}};
 }
 
 bool simulate(const SimOptions& options, std::ostream* trace, BattleResult& result,

@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "simulator/battle_result.h"
 #include "simulator/battle_session.h"
@@ -31,9 +32,24 @@ std::string levelFilePath(const BattleSetup& setup);
 /// Whether that file can be read. The battle plays a missing file as a battle without zombies,
 /// which is almost never what a simulation was asked for.
 bool levelFileReadable(const BattleSetup& setup);
+/// Why the battle's level file cannot be played, empty when it can: a directory, a FIFO or a
+/// device is refused always (the battle would read a folder as no file, or wait for ever on a
+/// FIFO); a missing file only unless allowMissing.
+std::string levelFileProblem(const BattleSetup& setup, bool allowMissing);
 
-/// Called now and then with the battle seconds so far (for a progress bar).
-using Progress = std::function<void(double second)>;
+/// How far a battle has come: its battle seconds and the first-phase records of its wave script
+/// started so far, of how many (what a progress bar can count: the repeating phase never ends).
+struct ProgressPoint {
+  double second = 0;
+  int recordsStarted = 0;
+  int records = 0;
+};
+/// The store values the battle leaves: coins ("z"), the frontiers ("x", "g") and the battle's
+/// first-clear key, as JSON values.
+std::vector<StoreEntry> storeValuesAtEnd(eng::KeyValueStore& store, const BattleSetup& setup);
+
+/// Called now and then while a battle runs (for a progress bar).
+using Progress = std::function<void(const ProgressPoint&)>;
 
 /// Runs the battle; trace, when not null, receives one line per simulation step. false and
 /// error when the battle could not be opened.

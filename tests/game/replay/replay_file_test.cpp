@@ -96,6 +96,10 @@ TEST(ReplayFileTest, DamagedFilesAreRefusedWithTheLineThatIsWrong) {
       {"tarvelmont-replay 1\nseed 1\nstore h int 99999999999\n", "line 3: bad int value"},
       {"tarvelmont-replay 1\nseed 1\nstore m6 bool 2\n", "line 3: bad bool value"},
       {"tarvelmont-replay 1\nseed 1\nstore d float nan\n", "line 3: bad float value"},
+      {"tarvelmont-replay 1\nseed 1\nstore d float 1e39\n", "line 3: bad float value"},
+      {"tarvelmont-replay 1\nseed 1\nstore d float 1x\n", "line 3: bad float value '1x'"},
+      {"tarvelmont-replay 1\nseed 1\nstore d float 2\xff\xfe\n",
+       "line 3: bad float value '2\\xff\\xfe'"},
       {"tarvelmont-replay 1\nseed 1\nstore h int 0\nstore h int 1\n", "line 4: a second value"},
       {"tarvelmont-replay 1\nseed 1\nstore h int 0\ninputs\n",
        "line 4: the header has no store value \"b\""},
@@ -123,11 +127,40 @@ TEST(ReplayFileTest, LoadingNamesTheFileAndRefusesAMissingOne) {
   enginetest::TempDir dir;
   std::string error;
   EXPECT_FALSE(replay::loadReplay(dir.file("none.replay"), error));
-  EXPECT_NE(error.find("none.replay: cannot be opened"), std::string::npos);
+  EXPECT_NE(error.find("cannot read " + dir.file("none.replay")), std::string::npos) << error;
+  // A folder is no replay, and "it is empty" would be wrong.
+  EXPECT_FALSE(replay::loadReplay(dir.path().string(), error));
+  EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+  EXPECT_NE(error.find("directory"), std::string::npos) << error;
 
   std::ofstream(dir.file("cut.replay")) << std::string(kGood).substr(0, 60);
   EXPECT_FALSE(replay::loadReplay(dir.file("cut.replay"), error));
   EXPECT_NE(error.find("cut.replay: line 4"), std::string::npos) << error;
+}
+
+TEST(ReplayFileTest, StoreFloatsAreTakenAtAnySizeTheGameCanStore) {
+  // "d" counts the seconds played for as long as the game is played.
+  for (float d : {1.5e6f, 3.0e9f, 3.4028235e38f, 1e-40f}) {
+    replay::ReplayFile out;
+    out.store = {{"h", replay::ValueType::Int, 0, 0},
+                 {"b", replay::ValueType::Int, 1, 0},
+                 {"d", replay::ValueType::Float, 0, d}};
+    out.endFrame = 1;
+    std::string error;
+    const auto back = replay::parseReplay(replay::toText(out), error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->store, out.store);
+  }
+}
+
+TEST(ReplayFileTest, AReplayOfALevelTheAssetsDoNotHaveIsNamed) {
+  replay::ReplayFile r;
+  r.store = {{"h", replay::ValueType::Int, 0, 0}, {"b", replay::ValueType::Int, 3, 0}};
+  EXPECT_EQ(replay::levelProblem(r, TV_ASSET_DIR), "");
+  r.store[1].intValue = 4000;
+  EXPECT_NE(replay::levelProblem(r, TV_ASSET_DIR).find("level4000.txt"), std::string::npos);
+  r.store[0].intValue = 1;
+  EXPECT_NE(replay::levelProblem(r, TV_ASSET_DIR).find("dmode/d4000.txt"), std::string::npos);
 }
 
 TEST(ReplayFileTest, LaterBattlesOfARunGoToNumberedFiles) {
