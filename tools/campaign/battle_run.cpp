@@ -64,6 +64,16 @@ std::vector<std::string> simulateCommand(const Player& player, const Purse& purs
   return argv;
 }
 
+std::vector<std::string> serveCommand(const Player& player) {
+  return {player.simulator, "--serve"};
+}
+
+std::string servedLine(const std::vector<std::string>& command) {
+  std::string line;
+  for (std::size_t i = 1; i < command.size(); ++i) line += (i > 1 ? " " : "") + command[i];
+  return line;
+}
+
 BattleOutcome parseOutcome(std::string_view json) {
   BattleOutcome r;
   double seconds = 0, coins = 0, killed = 0;

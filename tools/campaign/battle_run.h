@@ -31,6 +31,12 @@ struct BattleOutcome {
 std::vector<std::string> simulateCommand(const Player& player, const Purse& purse, int level,
                                          unsigned seed);
 
+/// The simulator serving battles one a line (tv_simulate --serve, its log left out).
+std::vector<std::string> serveCommand(const Player& player);
+/// A battle's command as the served line: its arguments after the program, space-separated
+/// (none of them holds a space).
+std::string servedLine(const std::vector<std::string>& command);
+
 /// Reads the simulator's --json line; ok is false when the text is not such a result.
 BattleOutcome parseOutcome(std::string_view json);
 

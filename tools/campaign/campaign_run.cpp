@@ -1,7 +1,7 @@
 /// @file campaign_run.cpp
 #include "campaign/campaign_run.h"
 
-#include "campaign/child_process.h"
+#include "campaign/worker_pool.h"
 
 namespace campaign {
 
@@ -9,23 +9,23 @@ std::vector<LevelRow> runCampaign(const CampaignOptions& options,
                                   const std::function<void(const LevelRow&)>& progress) {
   std::vector<LevelRow> rows;
   Purse purse = options.start;
+  WorkerPool workers(serveCommand(options.player), options.jobs);
   for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
     LevelRow row;
     row.level = level;
     row.bought = spend(purse, options.policy, options.reserve);
     row.entering = purse;
 
-    std::vector<std::vector<std::string>> commands;
+    std::vector<std::string> requests;
     for (int i = 0; i < options.seeds; ++i) {
-      commands.push_back(
-          simulateCommand(options.player, purse, level, seedOf(static_cast<std::size_t>(i))));
+      requests.push_back(
+          servedLine(simulateCommand(options.player, purse, level, seedOf(static_cast<std::size_t>(i)))));
     }
-    for (const ChildOutput& out : runChildren(commands, options.jobs)) {
-      const bool ran = out.started && out.exitCode == 0;
-      row.runs.push_back(ran ? parseOutcome(out.out) : BattleOutcome{});
+    for (const std::optional<std::string>& answer : workers.askAll(requests)) {
+      row.runs.push_back(answer ? parseOutcome(*answer) : BattleOutcome{});
       if (!row.runs.back().ok && row.failure.empty()) {
-        row.failure = out.started ? "exit " + std::to_string(out.exitCode) + ": " + out.err
-                                  : "cannot start " + commands.front().front();
+        row.failure = answer ? *answer : "the simulator " + options.player.simulator +
+                                             " could not be started or stopped answering";
       }
     }
     row.stats = levelStats(row.runs);

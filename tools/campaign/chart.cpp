@@ -70,6 +70,35 @@ void drawAxes(cairo_t* cr, const Chart& chart, const Frame& f) {
   cairo_restore(cr);
 }
 
+/// The target line's legend: a sample of the dashed line and its label, in a box in the top
+/// margin at the right, clear of the bars and of the title.
+void drawLegend(cairo_t* cr, const Chart& chart, const Frame& f) {
+  const std::string label = chart.targetLabel.empty() ? "target" : chart.targetLabel;
+  cairo_set_font_size(cr, 12);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, label.c_str(), &e);
+  const double sample = 30, pad = 6, h = 20;
+  const double w = pad + sample + pad + e.x_advance + pad;
+  const double x = f.x0 + f.w - w, y = f.y0 - f.h - h - 8;
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0.6, 0.6, 0.6);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  const double dash = 6;
+  cairo_set_dash(cr, &dash, 1, 0);
+  cairo_set_source_rgb(cr, 0.1, 0.6, 0.2);
+  cairo_set_line_width(cr, 1.5);
+  cairo_move_to(cr, x + pad, y + h / 2);
+  cairo_line_to(cr, x + pad + sample, y + h / 2);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+  cairo_move_to(cr, x + pad + sample + pad, y + h / 2 + 4);
+  cairo_show_text(cr, label.c_str());
+}
+
 void drawValues(cairo_t* cr, const Chart& chart, const Frame& f) {
   const double slot = f.w / static_cast<double>(f.count);
   bool pen = false;
@@ -104,6 +133,8 @@ void drawValues(cairo_t* cr, const Chart& chart, const Frame& f) {
     cairo_move_to(cr, f.x0, f.yOf(chart.target));
     cairo_line_to(cr, f.x0 + f.w, f.yOf(chart.target));
     cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    drawLegend(cr, chart, f);
   }
 }
 

@@ -13,6 +13,7 @@ struct Chart {
   std::vector<double> values;  // y: same length; a negative value is drawn as missing
   bool bars = true;            // bars, or a line through the points
   double target = -1;          // a dashed horizontal line at this value; none when negative
+  std::string targetLabel;     // what the line means, in the legend
   double yMax = 0;             // top of the y axis; 0: from the values
 };
 

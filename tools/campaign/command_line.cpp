@@ -1,108 +1,79 @@
 /// @file command_line.cpp
 #include "campaign/command_line.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <string_view>
+#include <thread>
 
 namespace campaign {
 namespace {
 
-bool integer(std::string_view text, int low, int high, int& value) {
-  const std::string s(text);
-  char* end = nullptr;
-  errno = 0;
-  const long v = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || *end != '\0' || errno != 0 || v < low || v > high) return false;
-  value = static_cast<int>(v);
-  return true;
+cli::CommandLine::Handler integer(int low, int high, int& value) {
+  return [low, high, &value](const std::string& v) {
+    const auto n = cli::toInteger(v, low, high);
+    if (!n) return "want a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+    value = static_cast<int>(*n);
+    return std::string();
+  };
 }
 
-bool upgrade(std::string_view text, Purse& purse) {
+std::string upgrade(const std::string& text, Purse& purse) {
   const std::size_t eq = text.find('=');
-  int item = 0, level = 0;
-  if (eq == std::string_view::npos || !integer(text.substr(0, eq), 0, kItems - 1, item) ||
-      !integer(text.substr(eq + 1), 1, 100, level)) {
-    return false;
-  }
-  purse.levels[static_cast<std::size_t>(item)] = level;
-  return true;
+  const auto item = cli::toInteger(text.substr(0, eq), 0, kItems - 1);
+  const auto level =
+      eq == std::string::npos ? std::nullopt : cli::toInteger(text.substr(eq + 1), 1, 100);
+  if (!item || !level) return "want ITEM=LEVEL (item 0.." + std::to_string(kItems - 1) + ")";
+  purse.levels[static_cast<std::size_t>(*item)] = static_cast<int>(*level);
+  return {};
 }
 
 }  // namespace
 
-const char* usage() {
-  return "usage: tv_campaign --campaign [--first N] [--last N] [--seeds K] [--jobs J]\n"
-         "       [--policy cheapest|fighting|none] [--reserve COINS] [--coins N]\n"
-         "       [--upgrade ITEM=LEVEL]...\n"
-         "       [--no-auto] [--no-general] [--max-seconds S] [--simulator PATH]\n"
-         "       [--summary FILE] [--plots DIR]\n";
+int coreCount() {
+  const unsigned n = std::thread::hardware_concurrency();
+  return n == 0 ? 1 : static_cast<int>(n);
 }
 
-std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error) {
-  CommandLine line;
+cli::Outcome parseCommandLine(int argc, const char* const* argv, CommandLine& line) {
   bool campaign = false;
   CampaignOptions& o = line.run;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    line.text += (i > 1 ? " " : "") + std::string(a);
-    const bool hasValue = i + 1 < argc;
-    const std::string_view v = hasValue ? argv[i + 1] : "";
-    bool ok = true, takes = true;
-    if (a == "--campaign") {
-      campaign = true;
-      takes = false;
-    } else if (a == "--no-auto") {
-      o.player.autoMode = takes = false;
-    } else if (a == "--no-general") {
-      o.player.general = takes = false;
-    } else if (!hasValue) {
-      ok = false;
-    } else if (a == "--first") {
-      ok = integer(v, 1, 45, o.firstLevel);
-    } else if (a == "--last") {
-      ok = integer(v, 1, 45, o.lastLevel);
-    } else if (a == "--seeds") {
-      ok = integer(v, 1, 1000, o.seeds);
-    } else if (a == "--jobs") {
-      ok = integer(v, 1, 256, o.jobs);
-    } else if (a == "--coins") {
-      ok = integer(v, 0, 2000000000, o.start.coins);
-    } else if (a == "--reserve") {
-      ok = integer(v, 0, 2000000000, o.reserve);
-    } else if (a == "--max-seconds") {
-      ok = integer(v, 1, 86400, o.player.maxSeconds);
-    } else if (a == "--upgrade") {
-      ok = upgrade(v, o.start);
-    } else if (a == "--policy") {
-      const auto p = policyNamed(v);
-      ok = p.has_value();
-      if (ok) o.policy = *p;
-    } else if (a == "--simulator") {
-      o.player.simulator = v;
-    } else if (a == "--summary") {
-      line.summaryPath = v;
-    } else if (a == "--plots") {
-      line.plotDir = v;
-    } else {
-      ok = false;
-    }
-    if (!ok) {
-      error = "bad option " + std::string(a) + (hasValue && takes ? " " + std::string(v) : "");
-      return std::nullopt;
-    }
-    if (takes) line.text += " " + std::string(argv[++i]);
-  }
-  if (!campaign) {
-    error = "nothing to do without --campaign";
-    return std::nullopt;
-  }
-  if (o.firstLevel > o.lastLevel) {
-    error = "--first is after --last";
-    return std::nullopt;
-  }
-  line.text = "tv_campaign " + line.text;
-  return line;
+  int jobs = o.jobs;
+  cli::CommandLine c("tv_campaign", "--campaign [options]",
+                     "Plays the campaign level after level through tv_simulate workers, spends the\n"
+                     "coins between levels by a policy and writes the balance summary and plots.");
+  c.flag("campaign", "play the campaign", campaign)
+      .option("first", "N", "the first level (1)", integer(1, 45, o.firstLevel))
+      .option("last", "N", "the last level (45)", integer(1, 45, o.lastLevel))
+      .option("seeds", "K", "seeds 1..K of every level (5)", integer(1, 1000, o.seeds))
+      .option("jobs", "J", "simulator workers at the same time, 0 = one per core (5)",
+              integer(0, 256, jobs))
+      .option("policy", "NAME", "cheapest, fighting or none: how coins are spent (fighting)",
+              [&o](const std::string& v) {
+                const auto p = policyNamed(v);
+                if (!p) return std::string("want cheapest, fighting or none");
+                o.policy = *p;
+                return std::string();
+              })
+      .option("reserve", "COINS", "coins the shopping leaves in hand (300)",
+              integer(0, 2000000000, o.reserve))
+      .option("coins", "N", "coins at the start (200)", integer(0, 2000000000, o.start.coins))
+      .option("upgrade", "ITEM=LEVEL", "an upgrade level at the start",
+              [&o](const std::string& v) { return upgrade(v, o.start); })
+      .flag("no-auto", "the player leaves auto mode off", [&o] { o.player.autoMode = false; })
+      .flag("no-general", "the player never buys the General", [&o] { o.player.general = false; })
+      .option("max-seconds", "S", "an undecided battle ends as a timeout (900)",
+              integer(1, 86400, o.player.maxSeconds))
+      .option("simulator", "PATH", "the simulator program (the build's tv_simulate)",
+              o.player.simulator)
+      .option("summary", "FILE", "the Markdown summary (default: standard output)",
+              line.summaryPath)
+      .option("plots", "DIR", "write the PNG plots into DIR (made when missing)", line.plotDir);
+  cli::Outcome outcome = c.parse(argc, argv);
+  if (outcome.done()) return outcome;
+  if (!campaign) return c.fail("nothing to do without --campaign");
+  if (o.firstLevel > o.lastLevel) return c.fail("--first is after --last");
+  o.jobs = jobs == 0 ? coreCount() : jobs;
+  line.text = "tv_campaign";
+  for (int i = 1; i < argc; ++i) line.text += " " + std::string(argv[i]);
+  return outcome;
 }
 
 }  // namespace campaign

@@ -1,10 +1,10 @@
 /// @file command_line.h The options of tv_campaign.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "campaign/campaign_run.h"
+#include "cli/command_line.h"
 
 namespace campaign {
 
@@ -15,10 +15,11 @@ struct CommandLine {
   std::string text;         // the command as given, for the summary
 };
 
-/// The usage text.
-const char* usage();
+/// Parses argv into line; a done() outcome to exit with (help, version, a bad option or no
+/// --campaign).
+cli::Outcome parseCommandLine(int argc, const char* const* argv, CommandLine& line);
 
-/// Parses argv; nullopt with error set on a bad option (or without --campaign).
-std::optional<CommandLine> parseCommandLine(int argc, const char* const* argv, std::string& error);
+/// The machine's cores (--jobs 0).
+int coreCount();
 
 }  // namespace campaign

@@ -1,14 +1,16 @@
-/// @file main.cpp tv_campaign --campaign: the campaign played through tv_simulate, with the
-/// balance summary (Markdown) and plots (PNG).
+/// @file main.cpp tv_campaign --campaign: the campaign played through tv_simulate workers, with
+/// the balance summary (Markdown) and plots (PNG).
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "campaign/command_line.h"
 #include "campaign/plots.h"
 #include "campaign/summary.h"
+#include "cli/input_file.h"
 
 namespace {
 
@@ -26,42 +28,56 @@ void reportLevel(const campaign::LevelRow& row) {
                row.coinsAfter);
 }
 
+/// Makes a folder (and its parents) before the run, so a run of minutes is not lost at its end.
+bool makeFolder(const std::filesystem::path& dir) {
+  if (dir.empty()) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (std::filesystem::is_directory(dir, ec)) return true;
+  std::fprintf(stderr, "tv_campaign: cannot make the folder %s\n",
+               cli::printable(dir.string(), 200).c_str());
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string error;
-  bool simulatorGiven = false;
-  for (int i = 1; i < argc; ++i) simulatorGiven |= std::string(argv[i]) == "--simulator";
-  auto line = campaign::parseCommandLine(argc, argv, error);
-  if (!line) {
-    std::fprintf(stderr, "tv_campaign: %s\n%s", error.c_str(), campaign::usage());
-    return 2;
+  campaign::CommandLine line;
+  line.run.player.simulator.clear();
+  if (const cli::Outcome o = campaign::parseCommandLine(argc, argv, line); o.done()) {
+    return o.print();
   }
-  if (!simulatorGiven) line->run.player.simulator = defaultSimulator();
+  if (line.run.player.simulator.empty()) line.run.player.simulator = defaultSimulator();
+  if (!line.summaryPath.empty() &&
+      !makeFolder(std::filesystem::path(line.summaryPath).parent_path())) {
+    return 1;
+  }
+  if (!line.plotDir.empty() && !makeFolder(line.plotDir)) return 1;
 
-  const auto rows = campaign::runCampaign(line->run, reportLevel);
-  const std::string summary = campaign::summaryMarkdown(line->run, rows, line->text);
-  if (line->summaryPath.empty()) {
+  const auto rows = campaign::runCampaign(line.run, reportLevel);
+  const std::string summary = campaign::summaryMarkdown(line.run, rows, line.text);
+  if (line.summaryPath.empty()) {
     std::fputs(summary.c_str(), stdout);
   } else {
-    std::ofstream out(line->summaryPath, std::ios::binary | std::ios::trunc);
+    std::ofstream out(line.summaryPath, std::ios::binary | std::ios::trunc);
     out << summary;
     if (!out.flush()) {
-      std::fprintf(stderr, "tv_campaign: cannot write %s\n", line->summaryPath.c_str());
+      std::fprintf(stderr, "tv_campaign: cannot write %s\n",
+                   cli::printable(line.summaryPath, 200).c_str());
       return 1;
     }
   }
-  if (!line->plotDir.empty()) {
-    for (const std::string& name : campaign::writePlots(rows, line->plotDir)) {
-      std::fprintf(stderr, "tv_campaign: cannot write %s/%s\n", line->plotDir.c_str(),
-                   name.c_str());
+  if (!line.plotDir.empty()) {
+    for (const std::string& name : campaign::writePlots(rows, line.plotDir)) {
+      std::fprintf(stderr, "tv_campaign: cannot write %s/%s\n",
+                   cli::printable(line.plotDir, 200).c_str(), name.c_str());
       return 1;
     }
   }
   for (const auto& row : rows) {
     if (row.stats.runs == 0) {
       std::fprintf(stderr, "tv_campaign: no battle of level %d reported back (%s)\n", row.level,
-                   row.failure.c_str());
+                   cli::printable(row.failure, 300).c_str());
       return 1;
     }
   }

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "battle/level_file.h"
+#include "cli/input_file.h"
 #include "levelcheck/level_tokens.h"
 #include "shell/unit_kinds.h"
 
@@ -36,7 +37,15 @@ class Checker {
   Checker(std::string_view text, bool defence) : tokens_(tokenize(text)), defence_(defence) {}
 
   std::vector<Finding> run() {
-    if (defence_ && pos_ < tokens_.size()) number(tokens_[pos_++], "the starting energy");
+    if (defence_ && pos_ < tokens_.size()) {
+      const Token& t = tokens_[pos_++];
+      const int energy = number(t, "the starting energy");
+      if (energy < 0) {
+        add(t.line, Fault::NegativeEnergy,
+            "a starting energy of " + std::to_string(energy) +
+                ": energy does not grow in a defence stage, so nothing can ever be bought");
+      }
+    }
     while (pos_ < tokens_.size()) {
       const Token& head = tokens_[pos_++];
       if (head.text != "F" && head.text != "L") {
@@ -44,6 +53,9 @@ class Checker {
         break;
       }
       record(head, head.text == "F" ? first_ : loop_);
+    }
+    if (first_.records + loop_.records == 0) {
+      add(0, Fault::NoRecord, "no wave record at all: no zombie is ever born");
     }
     if (defence_ && first_.records <= kDefenceWinRecords) {
       add(0, Fault::DefenceNeverWon,
@@ -63,7 +75,8 @@ class Checker {
     const int value = atoiToken(t.text);
     if (!plainInteger(t.text)) {
       add(t.line, Fault::BadNumber,
-          std::string(what) + " \"" + std::string(t.text) + "\" reads as " + std::to_string(value));
+          std::string(what) + " \"" + cli::printable(t.text, 40) + "\" reads as " +
+              std::to_string(value));
     }
     return value;
   }
@@ -71,7 +84,7 @@ class Checker {
   void stray(const Token& t) {
     const std::size_t ignored = tokens_.size() - pos_;
     add(t.line, Fault::StrayToken,
-        "\"" + std::string(t.text) + "\" is neither F nor L: reading stops here" +
+        "\"" + cli::printable(t.text, 40) + "\" is neither F nor L: reading stops here" +
             (ignored ? ", " + std::to_string(ignored) + " more tokens are ignored" : ""));
   }
 
@@ -148,7 +161,7 @@ bool isDefenceFileName(std::string_view path) {
 }
 
 std::string formatFinding(std::string_view path, const Finding& f) {
-  std::string out(path);
+  std::string out = cli::printable(path, 200);
   if (f.line > 0) out += ":" + std::to_string(f.line);
   return out + ": " + f.message;
 }

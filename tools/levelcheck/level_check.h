@@ -18,6 +18,8 @@ enum class Fault {
   CutShort,         // the text ends inside a record
   StrayToken,       // a token that is neither "F" nor "L" ends the reading
   BadNumber,        // a number that atoi reads differently from how it is written
+  NoRecord,         // no record at all: no zombie is ever born (a level is won without a fight)
+  NegativeEnergy,   // a defence stage starting below zero energy can never buy
 };
 
 struct Finding {

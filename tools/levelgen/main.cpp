@@ -5,15 +5,19 @@
 #include <fstream>
 #include <string>
 
+#include <vector>
+
+#include "cli/command_line.h"
 #include "stage_generator.h"
 #include "wave_rules.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <dmode dir>\n", argv[0]);
-    return 2;
-  }
-  const std::filesystem::path dir = argv[1];
+  std::vector<std::string> operands;
+  cli::CommandLine line("tv_levelgen", "DMODE_DIR",
+                        "Writes the defence stages d1.txt .. d300.txt into DMODE_DIR.");
+  line.operands("", operands, 1, 1);
+  if (const cli::Outcome o = line.parse(argc, argv); o.done()) return o.print();
+  const std::filesystem::path dir = operands.front();
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   int failures = 0;

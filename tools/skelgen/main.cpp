@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog.h"
+#include "cli/command_line.h"
 #include "gallery/contact_sheet.h"
 
 namespace {
@@ -16,40 +17,28 @@ namespace {
 struct Args {
   std::filesystem::path assetDir, mapsTable, sheetDir;
   std::string only;
-  bool ok = true;
 };
-
-Args parse(int argc, char** argv) {
-  Args a;
-  for (int i = 1; i < argc; ++i) {
-    const std::string s = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (s == "--maps-table" && hasValue) {
-      a.mapsTable = argv[++i];
-    } else if (s == "--contact-sheet" && hasValue) {
-      a.sheetDir = argv[++i];
-    } else if (s == "--only" && hasValue) {
-      a.only = argv[++i];
-    } else if (!s.empty() && s[0] != '-' && a.assetDir.empty()) {
-      a.assetDir = s;
-    } else {
-      a.ok = false;
-    }
-  }
-  if (a.assetDir.empty() && a.sheetDir.empty()) a.ok = false;
-  return a;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Args args = parse(argc, argv);
-  if (!args.ok) {
-    std::fprintf(stderr,
-                 "usage: tv_skelgen [ASSET_DIR] [--maps-table FILE] [--contact-sheet DIR] "
-                 "[--only ATLAS]\n");
-    return 2;
+  Args args;
+  std::vector<std::string> operands;
+  std::string mapsTable, sheetDir;
+  cli::CommandLine line("tv_skelgen", "[ASSET_DIR] [--maps-table FILE] [--contact-sheet DIR]",
+                        "Writes every skeleton, atlas and atlas page into ASSET_DIR/spine.");
+  line.option("maps-table", "FILE", "the world-map table the map's skeletons are fitted to",
+              mapsTable)
+      .option("contact-sheet", "DIR", "contact sheets of the whole cast into DIR", sheetDir)
+      .option("only", "ATLAS", "only this atlas", args.only)
+      .operands("", operands, 0, 1);
+  if (const cli::Outcome o = line.parse(argc, argv); o.done()) return o.print();
+  if (operands.empty() && sheetDir.empty()) {
+    return line.fail("give an asset folder, --contact-sheet DIR or both").print();
   }
+  if (!operands.empty()) args.assetDir = operands.front();
+  args.mapsTable = mapsTable;
+  args.sheetDir = sheetDir;
   const auto start = std::chrono::steady_clock::now();
   skelgen::CastOptions opt;
   if (!args.mapsTable.empty()) skelgen::readLevelOne(args.mapsTable, opt);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "cli/command_line.h"
 #include "mp3_encoder.h"
 
 namespace {
@@ -43,11 +44,12 @@ bool writeAsset(const fs::path& root, const soundgen::SoundAsset& asset) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <asset dir>\n", argv[0]);
-    return 2;
-  }
-  const fs::path root = argv[1];
+  std::vector<std::string> operands;
+  cli::CommandLine line("tv_soundgen", "ASSET_DIR",
+                        "Renders and encodes every sound and piece of music into ASSET_DIR/raw.");
+  line.operands("", operands, 1, 1);
+  if (const cli::Outcome o = line.parse(argc, argv); o.done()) return o.print();
+  const fs::path root = operands.front();
   const auto& all = soundgen::soundCatalogue();
   std::vector<std::string> failed;
   std::mutex failedLock;

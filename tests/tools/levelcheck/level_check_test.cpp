@@ -41,6 +41,7 @@ TEST(LevelCheck, ReportsEachSilentFaultOnItsLine) {
   for (int s = 1; s <= 26; ++s) full += "F " + std::to_string(s) + " 1 1\n";
   const std::string stage = elevenFirstRecords();
   const std::string stageWithLoop = stage + "L 3 0 1\n";
+  const std::string stageInDebt = "-5" + stage.substr(3);
   const Case cases[] = {
       {"sound level", sound.c_str(), false, {}},
       {"sound stage", stage.c_str(), true, {}},
@@ -70,7 +71,10 @@ TEST(LevelCheck, ReportsEachSilentFaultOnItsLine) {
        {{25, Fault::TooManyRecords}, {26, Fault::TooManyRecords}}},
       {"record cut short", "F 1 0 1\nL 2\n0", false, {{2, Fault::CutShort}}},
       {"stray token stops the reading", "F 1 0 1\nX\nF 5 1 1\n", false, {{2, Fault::StrayToken}}},
-      {"a level has no starting energy", "12 F 1 0 3\n", false, {{1, Fault::StrayToken}}},
+      {"a level has no starting energy",
+       "12 F 1 0 3\n",
+       false,
+       {{1, Fault::StrayToken}, {0, Fault::NoRecord}}},
       {"bad numbers",
        "F 2s 0 1\nF 3 1x 1\n",
        false,
@@ -78,14 +82,22 @@ TEST(LevelCheck, ReportsEachSilentFaultOnItsLine) {
       {"stage energy missing",
        "F 1 0 3\n",
        true,
-       {{1, Fault::BadNumber}, {1, Fault::StrayToken}, {0, Fault::DefenceNeverWon}}},
+       {{1, Fault::BadNumber},
+        {1, Fault::StrayToken},
+        {0, Fault::NoRecord},
+        {0, Fault::DefenceNeverWon}}},
+      {"stage starting below zero energy",
+       stageInDebt.c_str(),
+       true,
+       {{1, Fault::NegativeEnergy}}},
       {"stage with ten records",
        "100\nF 1 0 1\nF 2 0 1\nF 3 0 1\nF 4 0 1\nF 5 0 1\nF 6 0 1\n"
        "F 7 0 1\nF 8 0 1\nF 9 0 1\nF 10 0 1\n",
        true,
        {{0, Fault::DefenceNeverWon}}},
       {"stage L records never play", stageWithLoop.c_str(), true, {{13, Fault::NeverStarts}}},
-      {"empty level", "", false, {}},
+      {"empty level", "", false, {{0, Fault::NoRecord}}},
+      {"comments only", "# nothing here\n", false, {{1, Fault::StrayToken}, {0, Fault::NoRecord}}},
   };
   for (const Case& c : cases) {
     const auto found = levelcheck::checkLevelText(c.text, c.defence);
@@ -106,6 +118,16 @@ TEST(LevelCheck, MessagesNameTheFileAndLine) {
   EXPECT_EQ(levelcheck::formatFinding("data/level3.txt", found[0]),
             "data/level3.txt:2: F record at second 4 never starts: not after second 4 of the "
             "record before it");
+}
+
+TEST(LevelCheck, HostileBytesAreEscapedAndCutInMessages) {
+  const std::string token = "\x1b[2J" + std::string(200, 'A');
+  const auto found = levelcheck::checkLevelText("F 1 0 1\n" + token + "\n", false);
+  ASSERT_EQ(found.size(), 1u);
+  const std::string message = levelcheck::formatFinding("d\nx.txt", found[0]);
+  EXPECT_EQ(message.find('\x1b'), std::string::npos) << message;
+  EXPECT_NE(message.find("d\\nx.txt:2: \"\\x1b[2JAAA"), std::string::npos) << message;
+  EXPECT_LT(message.size(), 150u);
 }
 
 TEST(LevelCheck, StageFilesAreToldByTheirName) {

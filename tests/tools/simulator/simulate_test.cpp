@@ -95,6 +95,46 @@ TEST(Simulate, ScriptedPurchasesAreRealTouchesThatEnergyCanRefuse) {
   EXPECT_NE(trace.find("\"varEnergy\":50,"), std::string::npos);
 }
 
+/// The value of "key": in a trace line (a whole number).
+long field(const std::string& line, const std::string& key) {
+  const std::size_t at = line.find("\"" + key + "\":");
+  return at == std::string::npos ? -1 : std::stol(line.substr(at + key.size() + 3));
+}
+
+TEST(Simulate, ScriptedEnergyPurchasePauseAndContinueAreTouchesOnTheirButtons) {
+  const auto energyAt = [](const std::string& trace, double second) {
+    // Steps count from 1; the battle runs from the end of its set-up (step 7).
+    return field(lines(trace)[static_cast<std::size_t>(6 + second / 0.05)], "varEnergy");
+  };
+  sim::SimOptions o = battle(99, 1, 8);
+  o.setup.profile.coins = 5000;
+  std::string plain, paused, bought;
+  run(o, &plain);
+  o.player.script = script("1 pause\n3 continue\n");
+  EXPECT_EQ(run(o, &paused).touchesSent, 2);
+  // The energy income waits out the two paused seconds.
+  EXPECT_GT(energyAt(plain, 4.5), energyAt(paused, 4.5));
+  EXPECT_EQ(energyAt(plain, 4.5), energyAt(paused, 6.5));
+  // The energy is bought once a battle: its button leaves, so the second touch has none.
+  o.player.script = script("1 energy\n1 energy\n");
+  const sim::BattleResult r = run(o, &bought);
+  EXPECT_EQ(r.touchesSent, 1);
+  EXPECT_GT(r.coinsSpent, 0);
+  EXPECT_GT(energyAt(bought, 1.5), energyAt(plain, 1.5) + 100);
+}
+
+TEST(Simulate, TheResultCarriesTheStoreValuesTheBattleWroteAtItsEnd) {
+  sim::SimOptions o = battle(1, 3, 600);
+  o.player.autoMode = true;
+  const sim::BattleResult won = run(o);
+  ASSERT_EQ(won.outcome, "victory");
+  // After the victory: the coins stored before the reward's claim, the next level unlocked and
+  // the first-clear bonus of level 1 spent on this reward.
+  std::string got;
+  for (const sim::StoreEntry& e : won.storeEnd) got += e.key + "=" + e.json + " ";
+  EXPECT_EQ(got, "z=" + std::to_string(won.coinsEnd - won.coinsReward) + " x=2 g=1 k01=false ");
+}
+
 TEST(Simulate, TheProfileReachesTheBattle) {
   sim::SimOptions plain = battle(99, 1, 1);
   sim::SimOptions armoured = plain;
