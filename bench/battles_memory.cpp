@@ -11,8 +11,8 @@
 
 #include "battle/battle_face.h"
 #include "battle/scene_play.h"
-#include "bench_command_line.h"
 #include "battle/units/object_castle.h"
+#include "bench_command_line.h"
 #include "eng/director.h"
 #include "eng/log.h"
 #include "eng/scene.h"

@@ -15,10 +15,10 @@
 
 #include "battle/battle_face.h"
 #include "battle/scene_play.h"
-#include "bench_command_line.h"
 #include "battle/units/object_castle.h"
 #include "battle/units/object_robot.h"
 #include "battle/units/object_zombie.h"
+#include "bench_command_line.h"
 #include "simulator/simulate.h"
 
 namespace {

@@ -174,7 +174,8 @@ class Parser {
     if (w.size() != 4) return fail("\"store\" wants a key, a type and a value");
     const std::string key(w[1]);
     const std::optional<ValueType> type = battleKeyType(key);
-    if (!type) return fail("\"" + cli::printable(key, 40) + "\" is not a store value the battle reads");
+    if (!type)
+      return fail("\"" + cli::printable(key, 40) + "\" is not a store value the battle reads");
     if (!keys_.insert(key).second) return fail("a second value of " + quoted(key));
     const char* wanted = valueTypeName(*type);
     if (w[2] != wanted) return fail("\"" + key + "\" is of type " + wanted);

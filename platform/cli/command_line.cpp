@@ -25,8 +25,8 @@ constexpr int kFirstEntry = 0x200;
 /// The option name of an argument "--name" or "--name=value", else empty.
 std::string_view longName(std::string_view arg) {
   if (!arg.starts_with("--") || arg.size() == 2) return {};
-  return arg.substr(2, arg.find('=') == std::string_view::npos ? std::string_view::npos
-                                                               : arg.find('=') - 2);
+  return arg.substr(
+      2, arg.find('=') == std::string_view::npos ? std::string_view::npos : arg.find('=') - 2);
 }
 
 }  // namespace
@@ -114,7 +114,8 @@ std::string CommandLine::usage() const {
     }
     // Help texts may run over several lines; later lines line up under the first.
     std::string h;
-    for (char c : help) h += c == '\n' ? std::string("\n") + std::string(24, ' ') : std::string(1, c);
+    for (char c : help)
+      h += c == '\n' ? std::string("\n") + std::string(24, ' ') : std::string(1, c);
     text += l + h + "\n";
   };
   if (operands_ && !operandHelp_.empty()) text += operandHelp_ + "\n";
@@ -190,11 +191,11 @@ Outcome CommandLine::parse(int argc, const char* const* argv) const {
     // getopt_long takes a unique beginning of a name for the name: only whole names count.
     const std::string_view name = longName(arg);
     const bool exact =
-        !arg.starts_with("--") || (code >= kFirstEntry ? entries_[static_cast<std::size_t>(
-                                                             code - kFirstEntry)].name == name
-                                   : code == kHelp     ? name == "help"
-                                   : code == kVersion  ? name == "version"
-                                                       : true);
+        !arg.starts_with("--") ||
+        (code >= kFirstEntry ? entries_[static_cast<std::size_t>(code - kFirstEntry)].name == name
+         : code == kHelp     ? name == "help"
+         : code == kVersion  ? name == "version"
+                             : true);
     if (!exact || (code == '?' && optopt == 0)) return fail("unknown option '" + arg + "'");
     if (code == '?') {
       if (optopt >= kFirstEntry || optopt == kHelp || optopt == kVersion) {
@@ -235,8 +236,7 @@ Outcome CommandLine::parse(int argc, const char* const* argv) const {
     const int n = static_cast<int>(operands.size());
     if (n < minOperands_) return fail("too few arguments");
     if (maxOperands_ >= 0 && n > maxOperands_) {
-      return fail("unexpected argument '" + operands[static_cast<std::size_t>(maxOperands_)] +
-                  "'");
+      return fail("unexpected argument '" + operands[static_cast<std::size_t>(maxOperands_)] + "'");
     }
     *operands_ = std::move(operands);
   }

@@ -98,8 +98,9 @@ ParseResult parseOptions(int argc, const char* const* argv, const std::string& d
   const cli::CommandLine line = gameCommandLine("tarvelmont", o, framesGiven);
   cli::Outcome outcome = line.parse(argc, argv);
   if (!outcome.done() && !o.replayPath.empty() && (!o.recordPath.empty() || o.gallery)) {
-    outcome = line.fail("--replay plays a recorded battle: it goes with neither --record nor "
-                        "--gallery");
+    outcome = line.fail(
+        "--replay plays a recorded battle: it goes with neither --record nor "
+        "--gallery");
   }
   if (outcome.done()) {
     result.exitCode = outcome.exitCode;

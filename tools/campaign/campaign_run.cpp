@@ -18,14 +18,15 @@ std::vector<LevelRow> runCampaign(const CampaignOptions& options,
 
     std::vector<std::string> requests;
     for (int i = 0; i < options.seeds; ++i) {
-      requests.push_back(
-          servedLine(simulateCommand(options.player, purse, level, seedOf(static_cast<std::size_t>(i)))));
+      requests.push_back(servedLine(
+          simulateCommand(options.player, purse, level, seedOf(static_cast<std::size_t>(i)))));
     }
     for (const std::optional<std::string>& answer : workers.askAll(requests)) {
       row.runs.push_back(answer ? parseOutcome(*answer) : BattleOutcome{});
       if (!row.runs.back().ok && row.failure.empty()) {
-        row.failure = answer ? *answer : "the simulator " + options.player.simulator +
-                                             " could not be started or stopped answering";
+        row.failure = answer ? *answer
+                             : "the simulator " + options.player.simulator +
+                                   " could not be started or stopped answering";
       }
     }
     row.stats = levelStats(row.runs);

@@ -9,7 +9,8 @@ namespace {
 cli::CommandLine::Handler integer(int low, int high, int& value) {
   return [low, high, &value](const std::string& v) {
     const auto n = cli::toInteger(v, low, high);
-    if (!n) return "want a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+    if (!n)
+      return "want a whole number from " + std::to_string(low) + " to " + std::to_string(high);
     value = static_cast<int>(*n);
     return std::string();
   };
@@ -36,9 +37,10 @@ cli::Outcome parseCommandLine(int argc, const char* const* argv, CommandLine& li
   bool campaign = false;
   CampaignOptions& o = line.run;
   int jobs = o.jobs;
-  cli::CommandLine c("tv_campaign", "--campaign [options]",
-                     "Plays the campaign level after level through tv_simulate workers, spends the\n"
-                     "coins between levels by a policy and writes the balance summary and plots.");
+  cli::CommandLine c(
+      "tv_campaign", "--campaign [options]",
+      "Plays the campaign level after level through tv_simulate workers, spends the\n"
+      "coins between levels by a policy and writes the balance summary and plots.");
   c.flag("campaign", "play the campaign", campaign)
       .option("first", "N", "the first level (1)", integer(1, 45, o.firstLevel))
       .option("last", "N", "the last level (45)", integer(1, 45, o.lastLevel))

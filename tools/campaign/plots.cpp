@@ -27,14 +27,14 @@ std::vector<std::string> writePlots(const std::vector<LevelRow>& rows, const std
   Chart win = byLevel(rows, "Win rate by level (bosses in red)", "win rate (%)",
                       [](const LevelRow& r) { return 100 * r.stats.winRate; });
   win.target = 100 * kMinWinRate;
-  win.targetLabel = "target: won by at least " + std::to_string(static_cast<int>(100 * kMinWinRate)) +
-                    " % of the seeds";
+  win.targetLabel = "target: won by at least " +
+                    std::to_string(static_cast<int>(100 * kMinWinRate)) + " % of the seeds";
   win.yMax = 100;
   Chart time = byLevel(rows, "Median battle time by level (bosses in red)", "seconds",
                        [](const LevelRow& r) { return r.stats.medianSeconds; });
   time.target = kMinWinSeconds;
-  time.targetLabel = "target: no win in under " + std::to_string(static_cast<int>(kMinWinSeconds)) +
-                     " s";
+  time.targetLabel =
+      "target: no win in under " + std::to_string(static_cast<int>(kMinWinSeconds)) + " s";
   Chart coins = byLevel(rows, "Coins in hand after each level (before shopping)", "coins",
                         [](const LevelRow& r) { return static_cast<double>(r.coinsAfter); });
   coins.bars = false;

@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
       ++faults;
     }
   }
-  std::fprintf(stderr, "tv_levelcheck: %zu files, %d faults, %d unreadable\n", paths.size(),
-               faults, unreadable);
+  std::fprintf(stderr, "tv_levelcheck: %zu files, %d faults, %d unreadable\n", paths.size(), faults,
+               unreadable);
   if (unreadable) return 2;
   return faults ? 1 : 0;
 }

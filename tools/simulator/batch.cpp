@@ -89,8 +89,8 @@ std::string levelFilesProblem(const std::vector<SimOptions>& runs, bool allowMis
   return {};
 }
 
-bool playRuns(const std::vector<SimOptions>& runs, bool json, std::ostream* trace,
-              std::FILE* out, std::string& error) {
+bool playRuns(const std::vector<SimOptions>& runs, bool json, std::ostream* trace, std::FILE* out,
+              std::string& error) {
   ProgressBar bar(static_cast<double>(runs.size()), "battles");
   const bool one = runs.size() == 1;
   for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -101,8 +101,8 @@ bool playRuns(const std::vector<SimOptions>& runs, bool json, std::ostream* trac
       bar.show(p.recordsStarted);
     };
     if (!simulate(runs[i], trace, result, error, progress)) return false;
-    const std::string text = json ? jsonReport(runs[i].setup, result) + "\n"
-                                  : textReport(runs[i].setup, result);
+    const std::string text =
+        json ? jsonReport(runs[i].setup, result) + "\n" : textReport(runs[i].setup, result);
     std::fputs(text.c_str(), out);
     std::fflush(out);
     if (!one) bar.show(static_cast<double>(i + 1));

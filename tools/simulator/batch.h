@@ -20,8 +20,8 @@ std::string levelFilesProblem(const std::vector<SimOptions>& runs, bool allowMis
 /// json, else the text report) and every step to trace when it is not null. A progress bar on
 /// standard error counts the battles, or the one battle's first-phase records. false and error
 /// when a battle could not be opened.
-bool playRuns(const std::vector<SimOptions>& runs, bool json, std::ostream* trace,
-              std::FILE* out, std::string& error);
+bool playRuns(const std::vector<SimOptions>& runs, bool json, std::ostream* trace, std::FILE* out,
+              std::string& error);
 
 /// Reads command lines from in, one a line, parses each over the options of defaults (the asset
 /// folder of the serving process, for one) and answers with one JSON line a battle, or one

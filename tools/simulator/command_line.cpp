@@ -52,8 +52,7 @@ std::vector<SimOptions> CommandLine::runs() const {
   return all;
 }
 
-cli::Outcome parseCommandLine(const std::vector<std::string>& args, CommandLine& c,
-                              bool serving) {
+cli::Outcome parseCommandLine(const std::vector<std::string>& args, CommandLine& c, bool serving) {
   if (c.sim.setup.assetDir.empty()) c.sim.setup.assetDir = TARVELMONT_DEFAULT_ASSET_DIR;
   auto battles = [&c](bool defence) {
     return [&c, defence](const std::string& v) {
@@ -78,7 +77,8 @@ cli::Outcome parseCommandLine(const std::vector<std::string>& args, CommandLine&
       return std::string();
     };
   };
-  cli::CommandLine line("tv_simulate", "(--level N | --stage N | --replay FILE | --serve) [options]");
+  cli::CommandLine line("tv_simulate",
+                        "(--level N | --stage N | --replay FILE | --serve) [options]");
   line.option("level", "N", "campaign level N (level%d.txt); N-M or a list plays several",
               battles(false))
       .option("stage", "N", "defence stage N (dmode/d%d.txt); also N-M or a list", battles(true))
@@ -87,7 +87,8 @@ cli::Outcome parseCommandLine(const std::vector<std::string>& args, CommandLine&
               "a list plays every battle with each seed",
               [&c](const std::string& v) {
                 std::vector<long long> numbers;
-                if (!parseNumberList(v, 0, 4294967295LL, numbers)) return numberListError("seed", v);
+                if (!parseNumberList(v, 0, 4294967295LL, numbers))
+                  return numberListError("seed", v);
                 for (long long n : numbers) c.seeds.push_back(static_cast<unsigned>(n));
                 return std::string();
               })
@@ -111,8 +112,7 @@ cli::Outcome parseCommandLine(const std::vector<std::string>& args, CommandLine&
               })
       .option("coins", "N", "coins in the store", profileValue("coins"))
       .option("frontier", "N", "highest unlocked level (key \"x\")", profileValue("frontier"))
-      .option("defence-frontier", "N", "highest defence stage (key \"g\")",
-              profileValue("defence"))
+      .option("defence-frontier", "N", "highest defence stage (key \"g\")", profileValue("defence"))
       .option("upgrade", "ITEM=LEVEL", "an upgrade level (items 0..9 in the shop's order)",
               [&c](const std::string& v) {
                 std::string error;

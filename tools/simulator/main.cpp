@@ -51,12 +51,12 @@ int main(int argc, char** argv) {
   if (replaying) {
     sim::BattleResult result;
     sim::BattleSetup setup = line.sim.setup;
-    if (!sim::simulateReplay(line.replayPath, line.sim.setup.assetDir, line.sim.sampleEvery,
-                             steps, setup, result, error)) {
+    if (!sim::simulateReplay(line.replayPath, line.sim.setup.assetDir, line.sim.sampleEvery, steps,
+                             setup, result, error)) {
       return fail(error);
     }
-    const std::string out = line.json ? sim::jsonReport(setup, result) + "\n"
-                                      : sim::textReport(setup, result);
+    const std::string out =
+        line.json ? sim::jsonReport(setup, result) + "\n" : sim::textReport(setup, result);
     std::fputs(out.c_str(), stdout);
   } else if (!sim::playRuns(runs, line.json, steps, stdout, error)) {
     return fail(error);

@@ -58,8 +58,8 @@ std::optional<ScriptAction> readAction(std::istringstream& in, std::string& what
     a.x = static_cast<float>(x);
     a.y = static_cast<float>(y);
   } else {
-    what =
-        name.empty() ? "an action is missing after the second" : "unknown action \"" + cli::printable(name, 40) + "\"";
+    what = name.empty() ? "an action is missing after the second"
+                        : "unknown action \"" + cli::printable(name, 40) + "\"";
     return std::nullopt;
   }
   std::string extra;

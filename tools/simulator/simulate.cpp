@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "battle/battle_face.h"
-#include "cli/input_file.h"
 #include "battle/level_file.h"
+#include "cli/input_file.h"
 #include "shell/control_data.h"
 #include "shell/store_keys.h"
 #include "simulator/trace.h"
@@ -151,10 +151,11 @@ std::vector<StoreEntry> storeValuesAtEnd(eng::KeyValueStore& store, const Battle
   };
   const int mode = setup.defence ? 1 : 0;
   const std::string firstClear = keys::firstClearName(mode, setup.number);
-  return {{std::string(keys::kCoins.name), integer(keys::kCoins)},
-          {std::string(keys::kFrontier.name), integer(keys::kFrontier)},
-          {std::string(keys::kDefenseFrontier.name), integer(keys::kDefenseFrontier)},
-          {firstClear, store.getBoolForKey(firstClear, keys::kFirstClearDefault) ? "true" : "false"}};
+  return {
+      {std::string(keys::kCoins.name), integer(keys::kCoins)},
+      {std::string(keys::kFrontier.name), integer(keys::kFrontier)},
+      {std::string(keys::kDefenseFrontier.name), integer(keys::kDefenseFrontier)},
+      {firstClear, store.getBoolForKey(firstClear, keys::kFirstClearDefault) ? "true" : "false"}};
 }
 
 bool simulate(const SimOptions& options, std::ostream* trace, BattleResult& result,

@@ -50,8 +50,7 @@ TEST(InputFile, AnAssetFolderHoldsLevelFilesAndPictures) {
   enginetest::TempDir dir;
   EXPECT_NE(cli::assetFolderProblem(dir.path().string()).find("no pictures"), std::string::npos);
   std::ofstream(dir.file("a.png")) << "x";
-  EXPECT_NE(cli::assetFolderProblem(dir.path().string()).find("no level files"),
-            std::string::npos);
+  EXPECT_NE(cli::assetFolderProblem(dir.path().string()).find("no level files"), std::string::npos);
   EXPECT_NE(cli::assetFolderProblem(dir.file("a.png")).find("is not a folder"), std::string::npos);
   EXPECT_EQ(cli::pictureFolderProblem(dir.path().string()), "");
 }

@@ -86,10 +86,7 @@ TEST(LevelCheck, ReportsEachSilentFaultOnItsLine) {
         {1, Fault::StrayToken},
         {0, Fault::NoRecord},
         {0, Fault::DefenceNeverWon}}},
-      {"stage starting below zero energy",
-       stageInDebt.c_str(),
-       true,
-       {{1, Fault::NegativeEnergy}}},
+      {"stage starting below zero energy", stageInDebt.c_str(), true, {{1, Fault::NegativeEnergy}}},
       {"stage with ten records",
        "100\nF 1 0 1\nF 2 0 1\nF 3 0 1\nF 4 0 1\nF 5 0 1\nF 6 0 1\n"
        "F 7 0 1\nF 8 0 1\nF 9 0 1\nF 10 0 1\n",

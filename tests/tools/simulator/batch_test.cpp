@@ -36,9 +36,9 @@ std::string readAll(std::FILE* f) {
   return text;
 }
 
-const std::vector<std::string> kBatch = {"--level", "2,4", "--stage", "3", "--seed", "5-6",
-                                         "--auto", "--general", "--coins", "2000",
-                                         "--max-seconds", "120"};
+const std::vector<std::string> kBatch = {"--level", "2,4",  "--stage",       "3",
+                                         "--seed",  "5-6",  "--auto",        "--general",
+                                         "--coins", "2000", "--max-seconds", "120"};
 
 TEST(Batch, ABatchPlaysEveryBattleAsItsOwnProcessWould) {
   const sim::CommandLine line = parsed(kBatch);
@@ -77,8 +77,7 @@ TEST(Batch, TheServingLoopAnswersEveryLineAndNamesWhatItCannotPlay) {
   ASSERT_EQ(got.size(), 9u);
   const std::vector<sim::SimOptions> runs = parsed(kBatch).runs();
   for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(got[i] + "\n", alone(runs[i]).second);
-  EXPECT_NE(got[6].find("{\"error\":\"tv_simulate: unknown option '--bogus'\"}"),
-            std::string::npos)
+  EXPECT_NE(got[6].find("{\"error\":\"tv_simulate: unknown option '--bogus'\"}"), std::string::npos)
       << got[6];
   EXPECT_NE(got[7].find("/nonexistent.txt"), std::string::npos) << got[7];
   EXPECT_NE(got[8].find("level4000.txt"), std::string::npos) << got[8];
