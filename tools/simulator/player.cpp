@@ -9,34 +9,10 @@ bool Player::generalForSale(const battle::BattleSnapshot& now) {
 }
 
 bool Player::touchAction(const ScenePlay& play, const ScriptAction& action) {
-  using battle::Command;
-  std::optional<eng::Vec2> at;
-  switch (action.kind) {
-    case ScriptAction::Kind::Buy:
-      at = battle::commandPoint(play, Command::Buy, action.button);
-      break;
-    case ScriptAction::Kind::General:
-      at = battle::commandPoint(play, Command::General);
-      break;
-    case ScriptAction::Kind::Leader:
-      at = battle::commandPoint(play, Command::Leader);
-      break;
-    case ScriptAction::Kind::Auto:
-      at = battle::commandPoint(play, Command::Auto);
-      break;
-    case ScriptAction::Kind::Energy:
-      at = battle::commandPoint(play, Command::BuyEnergy);
-      break;
-    case ScriptAction::Kind::Pause:
-      at = battle::commandPoint(play, Command::Pause);
-      break;
-    case ScriptAction::Kind::Continue:
-      at = battle::commandPoint(play, Command::Continue);
-      break;
-    case ScriptAction::Kind::Tap:
-      at = eng::Vec2{action.x, action.y};
-      break;
-  }
+  const std::optional<battle::Command> command = commandOf(action.kind);
+  const std::optional<eng::Vec2> at = command
+                                          ? battle::commandPoint(play, *command, action.button)
+                                          : std::optional<eng::Vec2>(eng::Vec2{action.x, action.y});
   if (!at) return false;
   tap_(at->x, at->y);
   ++touches_;

@@ -23,6 +23,30 @@ bool readNumber(std::istringstream& in, double& out) {
   return used == token.size() && std::isfinite(out);
 }
 
+/// The actions that touch one of the battle's buttons, by their word in a script.
+struct ActionWord {
+  std::string_view word;
+  ScriptAction::Kind kind;
+  battle::Command command;
+};
+constexpr ActionWord kActionWords[] = {
+    {"buy", ScriptAction::Kind::Buy, battle::Command::Buy},
+    {"general", ScriptAction::Kind::General, battle::Command::General},
+    {"leader", ScriptAction::Kind::Leader, battle::Command::Leader},
+    {"auto", ScriptAction::Kind::Auto, battle::Command::Auto},
+    {"energy", ScriptAction::Kind::Energy, battle::Command::BuyEnergy},
+    {"pause", ScriptAction::Kind::Pause, battle::Command::Pause},
+    {"continue", ScriptAction::Kind::Continue, battle::Command::Continue},
+};
+
+/// A word of an action without arguments (every one of kActionWords but "buy").
+const ActionWord* plainAction(std::string_view name) {
+  for (const ActionWord& w : kActionWords) {
+    if (w.word == name && w.kind != ScriptAction::Kind::Buy) return &w;
+  }
+  return nullptr;
+}
+
 /// The action after the second, or an error text.
 std::optional<ScriptAction> readAction(std::istringstream& in, std::string& what) {
   ScriptAction a;
@@ -36,18 +60,8 @@ std::optional<ScriptAction> readAction(std::istringstream& in, std::string& what
     }
     a.kind = ScriptAction::Kind::Buy;
     a.button = static_cast<int>(k);
-  } else if (name == "general") {
-    a.kind = ScriptAction::Kind::General;
-  } else if (name == "leader") {
-    a.kind = ScriptAction::Kind::Leader;
-  } else if (name == "auto") {
-    a.kind = ScriptAction::Kind::Auto;
-  } else if (name == "energy") {
-    a.kind = ScriptAction::Kind::Energy;
-  } else if (name == "pause") {
-    a.kind = ScriptAction::Kind::Pause;
-  } else if (name == "continue") {
-    a.kind = ScriptAction::Kind::Continue;
+  } else if (const ActionWord* word = plainAction(name)) {
+    a.kind = word->kind;
   } else if (name == "tap") {
     double x = 0, y = 0;
     if (!readNumber(in, x) || !readNumber(in, y) || std::fabs(x) > 1e6 || std::fabs(y) > 1e6) {
@@ -71,6 +85,13 @@ std::optional<ScriptAction> readAction(std::istringstream& in, std::string& what
 }
 
 }  // namespace
+
+std::optional<battle::Command> commandOf(ScriptAction::Kind kind) {
+  for (const ActionWord& w : kActionWords) {
+    if (w.kind == kind) return w.command;
+  }
+  return std::nullopt;
+}
 
 std::optional<Script> parseScript(std::string_view text, std::string& error) {
   Script script;

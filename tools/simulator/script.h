@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/battle_face.h"
+
 namespace sim {
 
 struct ScriptAction {
@@ -34,6 +36,9 @@ struct ScriptAction {
 struct Script {
   std::vector<ScriptAction> actions;
 };
+
+/// The battle command an action touches; nullopt for Tap, which touches a point.
+std::optional<battle::Command> commandOf(ScriptAction::Kind kind);
 
 /// Parses a script; on the first bad line, nullopt and error = "line N: what is wrong".
 std::optional<Script> parseScript(std::string_view text, std::string& error);
