@@ -15,7 +15,7 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithD
   -DTARVELMONT_GENERATE_ASSETS=OFF >/dev/null
 targets=()
 for src in tests/fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
-cmake --build "$build" --target "${targets[@]}"
+cmake --build "$build" --target "${targets[@]}" skeleton_pairs
 
 # Seed corpora are copies, so the fuzzer's new inputs never land in the source tree.
 roots=(data tests/data)
@@ -34,16 +34,28 @@ seed_atlas_fuzz() {
   find "${roots[@]}" -type f -name '*.atlas' -print0 2>/dev/null |
     while IFS= read -r -d '' f; do cp "$f" "$1/seed_$(echo "$f" | tr '/' '_')"; done
 }
-# The skeleton target reads the atlas text, a zero byte, then the JSON.
+# The skeleton target reads the atlas text, a zero byte, then the JSON: each skeleton with the
+# atlas the game reads it with (the game's own catalogue says which).
 seed_skeleton_json_fuzz() {
-  find "${roots[@]}" -type f -name '*.json' -path '*spine*' -print0 2>/dev/null |
-    while IFS= read -r -d '' f; do
-      local atlas="${f%.json}.atlas" out
-      out="$1/seed_$(echo "$f" | tr '/' '_')"
-      if [ -f "$atlas" ]; then cat "$atlas" >"$out"; else : >"$out"; fi
-      printf '\0' >>"$out"
-      cat "$f" >>"$out"
-    done
+  [ -d "$assets" ] || return 0
+  "$build/tests/fuzz/skeleton_pairs" | while read -r json atlas; do
+    [ -f "$assets/$json" ] || continue
+    local out
+    out="$1/seed_$(echo "$json" | tr '/' '_')"
+    if [ -f "$assets/$atlas" ]; then cat "$assets/$atlas" >"$out"; else : >"$out"; fi
+    printf '\0' >>"$out"
+    cat "$assets/$json" >>"$out"
+  done
+}
+# The level checker reads what the battle reads.
+seed_level_check_fuzz() { seed_level_parser_fuzz "$1"; }
+seed_simulator_profile_fuzz() {
+  printf 'coins 5000\nfrontier 12 # x\ndefence 3\nupgrade 4 6\n' >"$1/seed_profile.txt"
+  printf '# empty\n\ncoins 0\n' >"$1/seed_comment.txt"
+}
+seed_simulator_script_fuzz() {
+  printf '0.5 buy 0\n4 buy 1\n9 general\n10 leader\n20 auto\n' >"$1/seed_opening.txt"
+  printf '1 pause\n3 continue\n5 energy\n6.25 tap 640 384 # a point\n' >"$1/seed_commands.txt"
 }
 seed_replay_file_fuzz() {
   find tests/data -type f -name '*.replay' -print0 2>/dev/null |
