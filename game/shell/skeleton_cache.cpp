@@ -1,8 +1,11 @@
 /// @file skeleton_cache.cpp Filling the skeleton cache and building nodes from it.
 #include "shell/skeleton_cache.h"
 
+#include <map>
 #include <set>
 
+#include "eng/engine.h"
+#include "eng/files.h"
 #include "eng/log.h"
 #include "eng/skeleton/skeleton_animation.h"
 #include "shell/control_data.h"
@@ -17,6 +20,36 @@ std::set<std::string>& reportedEmpty() {
 std::string recordField(int record, int field) {
   if (record < 0 || record >= ControlData::NUM_SPINE_RECORD) return {};
   return ControlData::arrFileSpineRender[static_cast<std::size_t>(record * 3 + field)];
+}
+
+struct Kept {
+  bool on = false;
+  /// Parsed skeletons by the full paths of their two files ("" when they could not be read).
+  std::map<std::string, std::shared_ptr<const eng::SkeletonData>> byFiles;
+};
+
+Kept& kept() {
+  static Kept k;
+  return k;
+}
+
+/// A renderer of a record's files: parsed now, or taken from what the process kept.
+std::shared_ptr<eng::SkeletonRenderer> rendererOf(const std::string& json,
+                                                  const std::string& atlas) {
+  if (!kept().on || !eng::Engine::current()) {
+    return eng::SkeletonRenderer::createWithFile(json, atlas, 1.0f);
+  }
+  const eng::FileUtils& files = eng::Engine::get().files();
+  const std::string key = files.fullPathForFilename(json) + "\n" + files.fullPathForFilename(atlas);
+  auto it = kept().byFiles.find(key);
+  if (it == kept().byFiles.end()) {
+    auto renderer = eng::SkeletonRenderer::createWithFile(json, atlas, 1.0f);
+    std::shared_ptr<const eng::SkeletonData> data =
+        renderer && renderer->isValid() ? renderer->getSkeletonData() : nullptr;
+    it = kept().byFiles.emplace(key, std::move(data)).first;
+    return renderer;
+  }
+  return it->second ? eng::SkeletonRenderer::createWithData(it->second) : nullptr;
 }
 
 std::shared_ptr<const eng::SkeletonData> cachedData(const std::string& name) {
@@ -51,8 +84,7 @@ bool SkeletonCache::cacheRecord(int record) {
   auto& cache = ControlData::skeleRendererCache;
   const auto it = cache.find(name);
   if (it != cache.end() && it->second) return false;
-  auto renderer =
-      eng::SkeletonRenderer::createWithFile(skeletonFile(record), atlasFile(record), 1.0f);
+  auto renderer = rendererOf(skeletonFile(record), atlasFile(record));
   if (renderer && !renderer->isValid()) renderer.reset();
   cache[name] = std::move(renderer);
   return true;
@@ -99,6 +131,11 @@ std::shared_ptr<eng::SkeletonAnimation> SkeletonCache::createEffect(int record,
                                                                     const std::string& animation,
                                                                     bool loop) {
   return createNode(record, "default", animation, loop);
+}
+
+void SkeletonCache::keepParsedForProcess(bool keep) {
+  kept().on = keep;
+  if (!keep) kept().byFiles.clear();
 }
 
 void SkeletonCache::reset() {

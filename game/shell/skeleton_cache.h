@@ -48,4 +48,11 @@ class SkeletonCache {
 
   /// Empties the cache and forgets what was logged (a fresh process, for tests).
   static void reset();
+
+  /// Keeps every skeleton parsed from now on for the rest of the process, across reset(): a
+  /// process that launches the game for battle after battle (the simulator) reads and parses
+  /// each skeleton file once. The parsed data is immutable and the same for every launch that
+  /// finds the same files; off by default, since each launch then shares the first one's atlas
+  /// pages (fine headless, where nothing is drawn with them after their engine has gone).
+  static void keepParsedForProcess(bool keep);
 };

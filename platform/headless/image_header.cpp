@@ -80,11 +80,21 @@ std::optional<ImageSize> readImageSize(std::span<const std::uint8_t> data) {
 std::optional<ImageSize> readImageFileSize(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
+  // The size sits in the first bytes (a PNG's in its first 24, a JPEG's after its tables): the
+  // file is read in growing pieces until its header says, and whole only when it never does.
+  // A size found in a piece is the one the whole file gives, since the parser reads no byte
+  // past the piece.
   std::vector<std::uint8_t> bytes;
-  char buffer[4096];
+  std::streamsize piece = 4096;
   while (in && static_cast<std::streamsize>(bytes.size()) < kMaxFileBytes) {
-    in.read(buffer, sizeof buffer);
-    bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+    const std::size_t had = bytes.size();
+    bytes.resize(had + static_cast<std::size_t>(piece));
+    in.read(reinterpret_cast<char*>(bytes.data() + had), piece);
+    bytes.resize(had + static_cast<std::size_t>(in.gcount()));
+    if (in) {
+      if (auto size = readImageSize(bytes)) return size;
+    }
+    piece *= 2;
   }
   return readImageSize(bytes);
 }

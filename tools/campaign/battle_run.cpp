@@ -76,7 +76,7 @@ std::string servedLine(const std::vector<std::string>& command) {
 
 BattleOutcome parseOutcome(std::string_view json) {
   BattleOutcome r;
-  double seconds = 0, coins = 0, killed = 0;
+  double seconds = 0, coins = 0, killed = 0, steps = 0;
   if (!text(json, "outcome", r.outcome) || !number(json, "battleSeconds", seconds) ||
       !number(json, "end", coins) || !number(json, "zombiesKilled", killed)) {
     r.outcome.clear();
@@ -85,6 +85,8 @@ BattleOutcome parseOutcome(std::string_view json) {
   r.ok = true;
   r.won = r.outcome == "victory";
   r.seconds = seconds;
+  // 0.05 s a simulation step; older results without the count give none.
+  if (number(json, "steps", steps)) r.simulated = steps * 0.05;
   r.coinsEnd = toInt(coins);
   r.killed = toInt(killed);
   return r;

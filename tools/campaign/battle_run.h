@@ -21,10 +21,11 @@ struct Player {
 struct BattleOutcome {
   bool ok = false;  // the simulator ran and reported a result
   bool won = false;
-  std::string outcome;  // "victory", "defeat", "timeout"; empty when not ok
-  double seconds = 0;   // battle time
-  int coinsEnd = 0;     // coins in hand after the battle (and after the reward when won)
-  int killed = 0;       // zombies killed
+  std::string outcome;   // "victory", "defeat", "timeout"; empty when not ok
+  double seconds = 0;    // battle time
+  double simulated = 0;  // battle seconds simulated: every step, the set-up and ending included
+  int coinsEnd = 0;      // coins in hand after the battle (and after the reward when won)
+  int killed = 0;        // zombies killed
 };
 
 /// The argument vector of tv_simulate for level at seed with the purse as the store profile.

@@ -55,6 +55,16 @@ int main(int argc, char** argv) {
   if (!line.plotDir.empty() && !makeFolder(line.plotDir)) return 1;
 
   const auto rows = campaign::runCampaign(line.run, reportLevel);
+  int battles = 0;
+  double simulated = 0;
+  for (const auto& row : rows) {
+    for (const auto& run : row.runs) {
+      battles += run.ok;
+      simulated += run.simulated;
+    }
+  }
+  std::fprintf(stderr, "tv_campaign: %d battles, %.1f battle seconds simulated\n", battles,
+               simulated);
   const std::string summary = campaign::summaryMarkdown(line.run, rows, line.text);
   if (line.summaryPath.empty()) {
     std::fputs(summary.c_str(), stdout);

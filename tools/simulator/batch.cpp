@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cli/input_file.h"
+#include "shell/skeleton_cache.h"
 #include "simulator/progress_bar.h"
 #include "simulator/report.h"
 
@@ -49,6 +50,15 @@ void writeLine(std::FILE* out, const std::string& text) {
   std::fputc('\n', out);
 }
 
+/// Battles of one process share the skeletons the first launch parsed, for as long as it lives.
+class KeepSkeletons {
+ public:
+  KeepSkeletons() { SkeletonCache::keepParsedForProcess(true); }
+  ~KeepSkeletons() { SkeletonCache::keepParsedForProcess(false); }
+  KeepSkeletons(const KeepSkeletons&) = delete;
+  KeepSkeletons& operator=(const KeepSkeletons&) = delete;
+};
+
 std::string errorLine(const std::string& why) {
   return "{\"error\":" + jsonString(why) + "}";
 }
@@ -91,6 +101,7 @@ std::string levelFilesProblem(const std::vector<SimOptions>& runs, bool allowMis
 
 bool playRuns(const std::vector<SimOptions>& runs, bool json, std::ostream* trace, std::FILE* out,
               std::string& error) {
+  const KeepSkeletons keep;
   ProgressBar bar(static_cast<double>(runs.size()), "battles");
   const bool one = runs.size() == 1;
   for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -111,6 +122,7 @@ bool playRuns(const std::vector<SimOptions>& runs, bool json, std::ostream* trac
 }
 
 int serve(const CommandLine& defaults, std::FILE* in, std::FILE* out) {
+  const KeepSkeletons keep;
   std::string line;
   bool tooLong = false;
   while (readLine(in, line, tooLong)) {
