@@ -79,11 +79,43 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& path, OpenErro
     return nullptr;
   }
   sqlite3_busy_timeout(db, 2000);
-  std::unique_ptr<SqliteStore> store(new SqliteStore(db));
+  std::unique_ptr<SqliteStore> store(new SqliteStore(db, false));
   const int check = store->checkAndLoad();
   if (check != SQLITE_OK) {
     error = sqlite::meansDamagedFile(check) ? OpenError::DamagedFile : OpenError::Unusable;
     store->dirty_.clear();
+    return nullptr;
+  }
+  error = OpenError::None;
+  return store;
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::openImage(const std::string& image, OpenError& error) {
+  error = OpenError::DamagedFile;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(db);
+    error = OpenError::Unusable;
+    return nullptr;
+  }
+  std::unique_ptr<SqliteStore> store(new SqliteStore(db, true));
+  if (image.empty()) {
+    error = OpenError::None;  // a file of no bytes is an empty store
+    return store;
+  }
+  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+  if (!bytes) return nullptr;
+  std::copy(image.begin(), image.end(), bytes);
+  const auto size = static_cast<sqlite3_int64>(image.size());
+  // Owned by SQLite from here, freed when the connection closes.
+  if (sqlite3_deserialize(db, "main", bytes, size, size,
+                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) !=
+      SQLITE_OK) {
+    return nullptr;
+  }
+  const int check = store->checkAndLoad();
+  if (check != SQLITE_OK) {
+    if (!sqlite::meansDamagedFile(check)) error = OpenError::Unusable;
     return nullptr;
   }
   error = OpenError::None;
@@ -109,6 +141,7 @@ int SqliteStore::checkAndLoad() {
     if (check.text(0) != "ok") return SQLITE_CORRUPT;
   }
   if (int rc = checkSchema(); rc != SQLITE_OK) return rc;
+  if (readOnly_) return hasTable() ? load() : SQLITE_OK;
   // Only now that the file is known to be ours is anything written to it.
   if (int rc = sqlite::exec(db_, "PRAGMA journal_mode=WAL"); rc != SQLITE_OK) return rc;
   if (int rc = sqlite::exec(db_, "PRAGMA synchronous=FULL"); rc != SQLITE_OK) return rc;
@@ -207,9 +240,16 @@ void SqliteStore::setDoubleForKey(const std::string& key, double v) {
   dirty_.insert(key);
 }
 
+bool SqliteStore::hasTable() {
+  sqlite::Statement find(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'kv'");
+  return find.ok() && sqlite3_step(find.get()) == SQLITE_ROW;
+}
+
 void SqliteStore::flush() {
-  if (dirty_.empty()) return;
-  if (writeDirty()) {
+  // A store read from a file it may not write keeps what changes in memory only.
+  if (readOnly_ || dirty_.empty()) return;
+  lastWriteFailed_ = !writeDirty();
+  if (!lastWriteFailed_) {
     dirty_.clear();
     return;
   }

@@ -19,6 +19,10 @@ class SqliteStore final : public KeyValueStore {
   /// reason when the file cannot be used: damaged (not a database, corrupt, foreign tables)
   /// or unusable for now (cannot be opened, busy, read-only).
   static std::unique_ptr<SqliteStore> open(const std::string& path, OpenError& error);
+  /// Loads a store from the bytes of a database image (readCommittedImage) into memory, for a
+  /// store that must not be written: flush writes nothing and keepsProgress is false. nullptr
+  /// and the reason when the image is not a usable store.
+  static std::unique_ptr<SqliteStore> openImage(const std::string& image, OpenError& error);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
@@ -32,12 +36,14 @@ class SqliteStore final : public KeyValueStore {
   void setFloatForKey(const std::string& key, float v) override;
   void setDoubleForKey(const std::string& key, double v) override;
   void flush() override;
+  bool keepsProgress() const override { return !readOnly_ && !lastWriteFailed_; }
 
  private:
-  explicit SqliteStore(sqlite3* db) : db_(db) {}
+  SqliteStore(sqlite3* db, bool readOnly) : db_(db), readOnly_(readOnly) {}
   /// Checks the file and its schema, then loads every row; an SQLite result code.
   int checkAndLoad();
   int checkSchema();
+  bool hasTable();
   int load();
   bool writeDirty();
 
@@ -45,6 +51,8 @@ class SqliteStore final : public KeyValueStore {
   MemoryStore cache_;
   std::set<std::string> dirty_;
   bool reportedWriteError_ = false;
+  const bool readOnly_;
+  bool lastWriteFailed_ = false;
 };
 
 }  // namespace eng

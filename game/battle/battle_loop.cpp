@@ -9,6 +9,7 @@
 #include "scenes/load/scene_load.h"
 #include "scenes/map/scene_maps.h"
 #include "shell/control_data.h"
+#include "shell/economy.h"
 #include "shell/safe_math.h"
 #include "shell/store_keys.h"
 
@@ -65,7 +66,7 @@ void ScenePlay::updateEnding(float dt, bool victory) {
   if (!(timeGameOver > 6.0)) return;
   timeGameOver = 0;
   // The coins earned count whatever the outcome.
-  keys::write(keys::kCoins, ControlData::varMoneyGame);
+  economy::store();
   ++ControlData::varNumRate;
   if (!victory) {
     SceneLoad::isClearMaps = false;

@@ -10,6 +10,7 @@
 #include "battle/units/object_castle.h"
 #include "eng/actions.h"
 #include "shell/control_data.h"
+#include "shell/economy.h"
 #include "shell/palette.h"
 #include "shell/safe_math.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr eng::Vec2 kIncomePopup{750, 580};
 constexpr int kEnergyStart = 150;
-constexpr int kCostBuyEnergy = 100;
 constexpr int kEnergyBought = 1000;
 
 }  // namespace
@@ -108,12 +108,12 @@ void ScenePlay::buttonBuyEnergy(eng::MenuItem*) {
   // A won defence stage leaves both castles standing, but the battle is over: energy bought
   // then (or under the reward panel) would only take the coins.
   if (isDefenseWin || isShowReward) return;
-  if (ControlData::varMoneyGame < kCostBuyEnergy) {
+  if (!economy::canBuy(economy::coins(), economy::kEnergyPrice)) {
     showNotEnoughMoney();
     return;
   }
   ControlAudio::runSoundButton();
-  ControlData::varMoneyGame = safe::satSub(ControlData::varMoneyGame, kCostBuyEnergy);
+  economy::spend(economy::kEnergyPrice, economy::Keep::Memory);
   varEnergy = safe::satAdd(varEnergy, kEnergyBought);
   // Off the screen for the rest of the battle: the purchase is once per battle.
   if (itemBuyEnergy) itemBuyEnergy->setPosition(-300, 200);

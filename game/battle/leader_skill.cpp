@@ -8,6 +8,7 @@
 #include "battle/ui_parts.h"
 #include "eng/actions.h"
 #include "shell/control_data.h"
+#include "shell/economy.h"
 #include "shell/palette.h"
 #include "shell/safe_math.h"
 #include "shell/store_keys.h"
@@ -16,11 +17,8 @@ namespace {
 
 constexpr int kCommanderItem = 9;
 
-/// 100 coins per Commander level plus 500. A hostile stored level never makes the skill pay
-/// the player: the price does not go below zero.
 std::int32_t leaderPrice() {
-  const std::int32_t level = keys::read(keys::upgradeLevel(kCommanderItem));
-  return std::max<std::int32_t>(0, safe::satAdd(safe::satMul(100, level), 500));
+  return economy::leaderPrice(keys::read(keys::upgradeLevel(kCommanderItem)));
 }
 
 }  // namespace
@@ -44,12 +42,10 @@ void ScenePlay::buttonSkillLeader(eng::Node*) {
   // already over.
   if (isSkillLeader || !battleui::castlesStand(*this)) return;
   const std::int32_t price = leaderPrice();
-  if (ControlData::varMoneyGame < price) {
+  if (!economy::spend(price, economy::Keep::Store)) {
     showNotEnoughMoney();
     return;
   }
-  ControlData::varMoneyGame = safe::satSub(ControlData::varMoneyGame, price);
-  keys::write(keys::kCoins, ControlData::varMoneyGame);
   if (labelMoney) labelMoney->setString(std::to_string(ControlData::varMoneyGame));
 
   isSkillLeader = true;

@@ -10,6 +10,7 @@
 #include "eng/engine.h"
 #include "scenes/load/scene_load.h"
 #include "shell/control_data.h"
+#include "shell/economy.h"
 #include "shell/palette.h"
 #include "shell/store_keys.h"
 
@@ -112,7 +113,7 @@ void ScenePlay::buttonContinue(eng::MenuItem*) {
 
 void ScenePlay::buttonReplay(eng::MenuItem*) {
   ControlAudio::runSoundButton();
-  keys::write(keys::kCoins, ControlData::varMoneyGame);
+  economy::store();
   // Straight into a new battle of the same level ("b" is unchanged), without the loading scene.
   replaceRunningScene(ScenePlay::createScene());
 }
@@ -139,7 +140,7 @@ void ScenePlay::buttonDownload(eng::MenuItem*) {
 void ScenePlay::buttonBack(eng::MenuItem*) {
   ControlAudio::runSoundButton();
   ControlAudio::runMusicMenu();
-  keys::write(keys::kCoins, ControlData::varMoneyGame);
+  economy::store();
   SceneLoad::isClearMaps = false;
   replaceRunningScene(SceneLoad::createScene());
 }

@@ -11,6 +11,7 @@
 #include "eng/engine.h"
 #include "scenes/load/scene_load.h"
 #include "shell/control_data.h"
+#include "shell/economy.h"
 #include "shell/palette.h"
 #include "shell/safe_math.h"
 #include "shell/store_keys.h"
@@ -90,9 +91,8 @@ namespace {
 void payAndLeave(ScenePlay& scene, std::int32_t factor) {
   scene.layerReward->removeFromParent();
   scene.layerReward = nullptr;
-  ControlData::varMoneyGame =
-      safe::satAdd(ControlData::varMoneyGame, safe::satMul(scene.varMoneyReward, factor));
-  keys::write(keys::kCoins, ControlData::varMoneyGame);
+  // The battle is over: the reward reaches the disk before the map shows it.
+  economy::earn(safe::satMul(scene.varMoneyReward, factor), economy::Keep::Disk);
   SceneLoad::isClearMaps = false;
   eng::Engine::get().director().replaceScene(SceneLoad::createScene());
 }

@@ -10,6 +10,7 @@
 #include "battle/units/object_zombie.h"
 #include "eng/actions.h"
 #include "shell/battle_random.h"
+#include "shell/economy.h"
 #include "shell/unit_kinds.h"
 
 namespace {
@@ -108,7 +109,7 @@ void ScenePlay::updateBornRobot(int kind, bool byTouch) {
   }
   if (kinds::soldierHas(kind, kinds::kForCoins)) {
     if (timeGeneral < 60) return;
-    ControlData::varMoneyGame = safe::satSub(ControlData::varMoneyGame, varCostGeneral);
+    economy::pay(varCostGeneral, economy::Keep::Memory);
     // The General always enters in row 3, whatever row was drawn.
     const eng::Vec2 general = battle::pointOf(0, 3);
     robot->setRobotBegin(kind, screenPointOfCell(general), general);

@@ -6,6 +6,7 @@
 #include "battle/units/object_buy.h"
 #include "battle/units/object_castle.h"
 #include "shell/control_data.h"
+#include "shell/economy.h"
 #include "shell/store_keys.h"
 
 namespace {
@@ -50,7 +51,7 @@ bool ScenePlay::onTouchBegan(eng::Touch& touch) {
     }
   }
   if (timeGeneral >= 60 && touches(buttonGeneral, p) &&
-      varCostGeneral <= ControlData::varMoneyGame) {
+      economy::canBuy(economy::coins(), varCostGeneral)) {
     updateBornRobot(5, true);
   }
   return false;

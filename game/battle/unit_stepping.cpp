@@ -11,6 +11,7 @@
 #include "battle/units/object_zombie.h"
 #include "eng/actions.h"
 #include "shell/battle_random.h"
+#include "shell/economy.h"
 #include "shell/unit_kinds.h"
 
 using battle::at;
@@ -158,7 +159,7 @@ void ScenePlay::resolveZombieHit(int kind, eng::Vec2 cell) {
 void ScenePlay::payKillReward() {
   // About one kill in three pays a coin and two energy.
   if (battleRandom() % 3 != 0) return;
-  ControlData::varMoneyGame = safe::satAdd(ControlData::varMoneyGame, 1);
+  economy::earn(1, economy::Keep::Memory);
   if (labelMoney) labelMoney->setString(std::to_string(ControlData::varMoneyGame));
   varEnergy = safe::satAdd(varEnergy, 2);
 }

@@ -8,6 +8,7 @@
 #include "eng/view.h"
 #include "scenes/load/scene_load.h"
 #include "shell/control_data.h"
+#include "shell/economy.h"
 #include "shell/store_keys.h"
 
 namespace {
@@ -39,7 +40,7 @@ void AppDelegate::applicationDidEnterBackground() {
   // defaults: writing them would replace the player's saved coins with 200.
   if (ControlData::isSavedLoaded) {
     keys::write(keys::kTimeShowAdd, ControlData::timeShowAdd);
-    keys::write(keys::kCoins, ControlData::varMoneyGame);
+    economy::store();
   }
   engine.director().stopAnimation();
   engine.audio().pauseBackgroundMusic();

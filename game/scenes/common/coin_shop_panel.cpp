@@ -8,10 +8,10 @@
 #include "eng/label.h"
 #include "scenes/map/scene_maps.h"
 #include "shell/control_data.h"
+#include "shell/economy.h"
 #include "shell/game_font.h"
 #include "shell/palette.h"
 #include "shell/safe_math.h"
-#include "shell/store_keys.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ bool CoinShopPanel::didPurchaseItem(bool success) {
   const int pack = ControlData::inItemBuy;
   ControlData::inItemBuy = -1;
   if (!success || !isPack(pack)) return false;
-  ControlData::varMoneyGame = safe::satAdd(ControlData::varMoneyGame, packCoins(pack));
-  keys::write(keys::kCoins, ControlData::varMoneyGame);
+  // A paid pack reaches the disk before the new balance is shown.
+  economy::earn(packCoins(pack), economy::Keep::Disk);
   return true;
 }

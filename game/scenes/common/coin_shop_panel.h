@@ -50,9 +50,9 @@ class CoinShopPanel {
   bool setTouchBegan(eng::Vec2 location);
 
   /// The store's result for the pending purchase. On success with a pack 0..3 pending, that
-  /// pack's coins are added to ControlData::varMoneyGame as integers (saturating) and stored
-  /// under "z". ControlData::inItemBuy is -1 afterwards in every case. True when coins were
-  /// credited: the owner then refreshes its coin label (and whatever follows the coins).
+  /// pack's coins are added to ControlData::varMoneyGame as integers (saturating), stored
+  /// under "z" and flushed. ControlData::inItemBuy is -1 afterwards in every case. True when coins
+  /// were credited: the owner then refreshes its coin label (and whatever follows the coins).
   static bool didPurchaseItem(bool success);
 
   /// The panel layer (dimmed, full screen) and the touch areas of the packs in pack order:

@@ -7,6 +7,7 @@
 #include "scenes/map/maps_progress.h"
 #include "scenes/map/scene_maps.h"
 #include "shell/control_data.h"
+#include "shell/economy.h"
 #include "shell/palette.h"
 #include "shell/safe_math.h"
 #include "shell/store_keys.h"
@@ -99,12 +100,18 @@ void SceneMaps::buttonOpenVideoAds(eng::MenuItem*) {
 
 void SceneMaps::didGetRewardedAds(bool success) {
   if (!success) return;
-  ControlData::varMoneyGame = safe::satAdd(ControlData::varMoneyGame, moneyVideo);
-  keys::write(keys::kCoins, ControlData::varMoneyGame);
+  economy::earn(moneyVideo, economy::Keep::Store);
+  // The video's time stamp goes to the disk with the coins, so that neither can be lost alone
+  // (coins without the stamp could be earned twice), and before either is shown.
+  if (isVideoReward) {
+    if (layerReward) keys::write(keys::kDailyRewardTime, eng::wallTime());
+  } else {
+    keys::write(keys::kFreeVideoTime, eng::wallTime());
+  }
+  economy::save();
   showMoney();
   showToast("Add " + std::to_string(moneyVideo) + " Coins", kVideoColor);
   if (!isVideoReward) {
-    keys::write(keys::kFreeVideoTime, eng::wallTime());
     if (itemFreeVideo && itemFreeVideo->getTag() != 0) {
       itemFreeVideo->setPosition(kFreeVideoHidden);
       itemFreeVideo->setTag(0);
@@ -112,7 +119,6 @@ void SceneMaps::didGetRewardedAds(bool success) {
     return;
   }
   if (!layerReward) return;
-  keys::write(keys::kDailyRewardTime, eng::wallTime());
   timeReward = keys::read(keys::kDailyRewardTime);
   removeRewardPanel();
   // Only closing the daily panel returns the map to idle: a free video that completes while

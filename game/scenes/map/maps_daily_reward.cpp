@@ -8,6 +8,7 @@
 #include "scenes/map/maps_widgets.h"
 #include "scenes/map/scene_maps.h"
 #include "shell/control_data.h"
+#include "shell/economy.h"
 #include "shell/palette.h"
 #include "shell/safe_math.h"
 #include "shell/store_keys.h"
@@ -106,9 +107,11 @@ void SceneMaps::initReward() {
 void SceneMaps::buttonClaim(eng::MenuItem*) {
   if (statusMaps != STATUS_REWARD) return;
   statusMaps = STATUS_IDLE;
-  ControlData::varMoneyGame = safe::satAdd(ControlData::varMoneyGame, moneyReward);
-  keys::write(keys::kCoins, ControlData::varMoneyGame);
+  economy::earn(moneyReward, economy::Keep::Store);
   keys::write(keys::kDailyRewardTime, eng::wallTime());
+  // The coins and the claim's time stamp reach the disk together before the reward is shown:
+  // a lost stamp would let the day's reward be claimed again, lost coins would cheat the player.
+  economy::save();
   showMoney();
   showToast("Add " + std::to_string(moneyReward) + " Coins", palette::kCoinGreen);
   timeReward = keys::read(keys::kDailyRewardTime);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "eng/engine.h"
+#include "eng/log.h"
 
 namespace {
 
@@ -14,6 +15,16 @@ bool isBlank(char c) {
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
+}
+
+/// A whole token of an optional sign and decimal digits.
+bool isNumber(std::string_view token) {
+  std::size_t i = token.starts_with('+') || token.starts_with('-') ? 1 : 0;
+  if (i == token.size()) return false;
+  for (; i < token.size(); ++i) {
+    if (!isDigit(token[i])) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -48,9 +59,38 @@ MapsTable parseMapsTable(std::string_view text) {
   return table;
 }
 
+std::string mapsTableFault(std::string_view text) {
+  std::size_t tokens = 0;
+  std::size_t at = 0;
+  while (tokens < NUM_MAPS_USED * 3) {
+    while (at < text.size() && isBlank(text[at])) ++at;
+    if (at >= text.size()) break;
+    const std::size_t start = at;
+    while (at < text.size() && !isBlank(text[at])) ++at;
+    if (!isNumber(text.substr(start, at - start))) {
+      return "record " + std::to_string(tokens / 3 + 1) + " holds something that is not a number";
+    }
+    ++tokens;
+  }
+  if (tokens == 0) return "is empty";
+  if (tokens < NUM_MAPS_USED * 3) {
+    return "has " + std::to_string(tokens / 3) + (tokens % 3 != 0 ? " and a part" : "") +
+           " of the " + std::to_string(NUM_MAPS_USED) + " records the map needs";
+  }
+  return "";
+}
+
 MapsTable readMapsTable() {
+  constexpr const char* kFile = "maps/maps.txt";
   eng::FileUtils& files = eng::Engine::get().files();
-  const std::string path = files.fullPathForFilename("maps/maps.txt");
-  if (path.empty()) return MapsTable{};
-  return parseMapsTable(files.getStringFromFile(path));
+  const std::string path = files.fullPathForFilename(kFile);
+  if (path.empty()) {
+    eng::logf("maps", "%s is missing; the level icons have no places", kFile);
+    return MapsTable{};
+  }
+  const std::string text = files.getStringFromFile(path);
+  if (const std::string fault = mapsTableFault(text); !fault.empty()) {
+    eng::logf("maps", "%s %s; the icons it does not place stand at a corner", kFile, fault.c_str());
+  }
+  return parseMapsTable(text);
 }

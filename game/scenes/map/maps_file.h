@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 /// Records of the table; record k describes level k + 1.
@@ -19,5 +20,15 @@ int mapsTokenValue(std::string_view token);
 /// the table's records are ignored.
 MapsTable parseMapsTable(std::string_view text);
 
-/// The asset "maps/maps.txt" through the engine's file access; all zero when it is missing.
+/// Records the map places icons from (one per campaign level).
+inline constexpr int NUM_MAPS_USED = 45;
+
+/// What is wrong with a table text for the map, as a short phrase ("is empty", "has 12 of the
+/// 45 records the map needs", "record 3 holds something that is not a number"); "" when
+/// nothing is. Never quotes the text itself.
+std::string mapsTableFault(std::string_view text);
+
+/// The asset "maps/maps.txt" through the engine's file access; all zero when it is missing. A
+/// missing or faulty table is logged in one line naming the fault (the icons it cannot place
+/// pile up at a corner).
 MapsTable readMapsTable();

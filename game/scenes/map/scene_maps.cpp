@@ -7,6 +7,7 @@
 #include "eng/actions.h"
 #include "eng/director.h"
 #include "eng/engine.h"
+#include "scenes/common/progress_notice.h"
 #include "scenes/map/maps_progress.h"
 #include "shell/coin_packs.h"
 #include "shell/control_data.h"
@@ -206,6 +207,7 @@ void SceneMaps::onKeyReleased(eng::KeyCode) {
 
 void SceneMaps::showMoney() {
   if (labelMoney) labelMoney->setString(std::to_string(ControlData::varMoneyGame));
+  progress::showNotice(*this);
 }
 
 bool SceneMaps::isMenuReady() const {

@@ -5,6 +5,7 @@
 
 #include "eng/director.h"
 #include "eng/engine.h"
+#include "scenes/common/progress_notice.h"
 #include "shell/control_data.h"
 #include "shell/store_keys.h"
 #include "shell/upgrade_prices.h"
@@ -78,6 +79,7 @@ void SceneUpdate::initStart() {
   initFileDesign();
   initBuyCard();
   initTutorial();
+  progress::showNotice(*this);
 }
 
 void SceneUpdate::updateStep(float dt) {

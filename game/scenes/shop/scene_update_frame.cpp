@@ -5,6 +5,7 @@
 #include "audio/control_audio.h"
 #include "bridge/trade_helper.h"
 #include "eng/director.h"
+#include "scenes/common/progress_notice.h"
 #include "scenes/map/scene_maps.h"
 #include "scenes/shop/scene_update.h"
 #include "shell/control_data.h"
@@ -107,6 +108,7 @@ void SceneUpdate::initFrame() {
 
 void SceneUpdate::showMoney() {
   if (labelMoney) labelMoney->setString(std::to_string(ControlData::varMoneyGame));
+  progress::showNotice(*this);
 }
 
 void SceneUpdate::loadAudio() {

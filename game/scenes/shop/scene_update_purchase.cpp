@@ -3,6 +3,7 @@
 #include "audio/control_audio.h"
 #include "scenes/shop/scene_update.h"
 #include "shell/control_data.h"
+#include "shell/economy.h"
 #include "shell/safe_math.h"
 #include "shell/store_keys.h"
 
@@ -26,21 +27,25 @@ void SceneUpdate::buttonBuy(eng::MenuItem* sender) {
     if (nodeTutorial) nodeTutorial->setVisible(false);
     // The tutorial pays whatever the first level costs, affordable or not; the coins reach the
     // store with the next write of "z" elsewhere.
-    ControlData::varMoneyGame =
-        safe::satSub(ControlData::varMoneyGame, costUpgrade(kTutorialItem, level));
+    economy::pay(costUpgrade(kTutorialItem, level), economy::Keep::Memory);
   } else {
     if (level >= arrObjectLevelMax[static_cast<std::size_t>(item)]) return;
-    const int price = costUpgrade(item, level);
-    if (price > ControlData::varMoneyGame) {
+    if (!economy::spend(costUpgrade(item, level), economy::Keep::Memory)) {
       displayBuyCard();
       return;
     }
-    ControlData::varMoneyGame = safe::satSub(ControlData::varMoneyGame, price);
   }
   keys::write(keys::upgradeLevel(item), safe::satAdd(level, 1));
+  // The level and the coins paid for it reach the disk together, before the purchase is shown.
+  // The tutorial's coins are not stored, so they are not reported as saved either.
+  if (isTutorialUpdate) {
+    keys::flush();
+  } else {
+    economy::store();
+    economy::save();
+  }
   showMoney();
   ControlData::loadObject();
-  if (!isTutorialUpdate) keys::write(keys::kCoins, ControlData::varMoneyGame);
   ControlAudio::runSoundUpdate();
   loadDesignItem(item);
   loadAllItem();

@@ -11,6 +11,7 @@
 #include "shell/control_data.h"
 #include "support/battle_ui_fixture.h"
 #include "support/fake_host.h"
+#include "support/saved_coins.h"
 
 namespace {
 
@@ -65,7 +66,12 @@ TEST_P(RewardAmounts, ThePanelShowsTheRewardAndTheClaimPaysAndStoresIt) {
   EXPECT_FALSE(store().getBoolForKey(c.key, true));
   EXPECT_EQ(battle.layerReward->getPosition(), (eng::Vec2{0, 0}));
 
-  runner().tap(kClaim);
+  {
+    // Still the battle's screen when the reward is saved; the map shows it afterwards.
+    SavedCoins saved(store(), [&] { return layer<ScenePlay>() ? "battle" : "elsewhere"; });
+    runner().tap(kClaim);
+    saved.expectSavedBeforeShown(coinsBefore + c.reward, "battle");
+  }
   EXPECT_EQ(ControlData::varMoneyGame, coinsBefore + c.reward);
   EXPECT_EQ(store().getIntegerForKey("z", -1), coinsBefore + c.reward);
   EXPECT_FALSE(SceneLoad::isClearMaps);
@@ -133,8 +139,12 @@ TEST_F(RewardTest, AWatchedVideoPaysThreeTimesOnlyOnce) {
   EXPECT_EQ(layer<ScenePlay>(), &battle);  // the panel waits for the video
   EXPECT_EQ(ControlData::varMoneyGame, coinsBefore);
 
-  callFunRewardsAds(true);
-  callFunRewardsAds(true);  // a second report before the scene changed
+  {
+    SavedCoins saved(store(), [&] { return layer<ScenePlay>() ? "battle" : "elsewhere"; });
+    callFunRewardsAds(true);
+    callFunRewardsAds(true);  // a second report before the scene changed
+    saved.expectSavedBeforeShown(coinsBefore + 3 * 132, "battle");
+  }
   EXPECT_EQ(ControlData::varMoneyGame, coinsBefore + 3 * 132);
   EXPECT_EQ(store().getIntegerForKey("z", -1), coinsBefore + 3 * 132);
   runner().step(1);

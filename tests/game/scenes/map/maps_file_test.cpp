@@ -53,3 +53,20 @@ TEST(MapsFile, BinaryGarbageNeverCrashes) {
   (void)t;
   SUCCEED();
 }
+
+TEST(MapsFile, AFaultyTableIsNamedWithoutQuotingIt) {
+  std::string full;
+  for (int i = 1; i <= NUM_MAPS_USED; ++i) full += std::to_string(i) + " 10 20\n";
+  const struct {
+    std::string text;
+    std::string fault;
+  } cases[] = {{full, ""},
+               {full + "garbage after the used records", ""},
+               {"", "is empty"},
+               {" \n\t ", "is empty"},
+               {"1 210 330\n2 420 460\n", "has 2 of the 45 records the map needs"},
+               {"1 210 330\n2 420", "has 1 and a part of the 45 records the map needs"},
+               {"1 210 330\n2 4x0 460\n", "record 2 holds something that is not a number"},
+               {"\x01\x02\xff secret", "record 1 holds something that is not a number"}};
+  for (const auto& c : cases) EXPECT_EQ(mapsTableFault(c.text), c.fault) << c.text;
+}

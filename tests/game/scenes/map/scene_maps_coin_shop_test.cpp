@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "bridge/native_callbacks.h"
+#include "scenes/common/progress_notice.h"
 #include "shell/control_data.h"
 #include "support/map_fixture.h"
+#include "support/saved_coins.h"
 
 namespace {
 
@@ -35,11 +37,42 @@ TEST_F(MapCoinShop, BuyingAPackCreditsItsCoinsWhenTheStoreSaysSo) {
   EXPECT_EQ(m.statusMaps, SceneMaps::STATUS_IDLE);
   EXPECT_EQ(ControlData::inItemBuy, 2);
   ASSERT_EQ(host.count("showBuyItem"), 1);
+  SavedCoins saved(store(), [&] { return text(m.labelMoney); });
   callFunBuyedItems(true);  // the host's answer, through the bridge
+  saved.expectSavedBeforeShown(101234, "1234");
   EXPECT_EQ(ControlData::varMoneyGame, 101234);
   EXPECT_EQ(store().getIntegerForKey("z", 0), 101234);
   EXPECT_EQ(text(m.labelMoney), "101234");
   EXPECT_EQ(ControlData::inItemBuy, -1);
+}
+
+TEST_F(MapCoinShop, AStoreThatCannotKeepProgressShowsTheCoinsWithANotice) {
+  store().setIntegerForKey("z", 5000);
+  store().setKeepsProgress(false);
+  SceneMaps& m = openMap();
+  runner().step(1);
+  EXPECT_EQ(text(m.labelMoney), "5000");
+  EXPECT_NE(runner().findText(progress::kNoticeText), nullptr);
+  // A purchase still credits for this run, and says it was not saved.
+  SavedCoins saved(store(), [&] { return text(m.labelMoney); });
+  tapAddCoins();
+  tapNode(*m.panelBuyCard.arrBuyCard[0]);
+  callFunBuyedItems(true);
+  ASSERT_EQ(saved.seen.size(), 1u);
+  EXPECT_EQ(saved.seen[0].line, "10000 not saved");
+  EXPECT_EQ(text(m.labelMoney), "10000");
+}
+
+TEST_F(MapCoinShop, AFlushThatFailsLaterBringsTheNoticeUp) {
+  SceneMaps& m = openMap();
+  runner().step(1);
+  EXPECT_EQ(runner().findText(progress::kNoticeText), nullptr);
+  store().setKeepsProgress(false);  // the disk has filled up
+  tapAddCoins();
+  tapNode(*m.panelBuyCard.arrBuyCard[0]);
+  callFunBuyedItems(true);
+  runner().step(1);
+  EXPECT_NE(runner().findText(progress::kNoticeText), nullptr);
 }
 
 TEST_F(MapCoinShop, PendingPurchaseRefusesAnotherPackAndAFailureFreesIt) {
@@ -109,7 +142,12 @@ TEST_F(MapCoinShop, FreeVideoCreditsByTheFrontierAndHidesTheButton) {
   EXPECT_EQ(host.count("showIntertitial"), 1);
   EXPECT_FALSE(m.isVideoReward);
   EXPECT_EQ(m.moneyVideo, 240);
+  SavedCoins saved(store(), [&] { return text(m.labelMoney); });
   callFunRewardsAds(true);
+  saved.expectSavedBeforeShown(240, "0");
+  // The video's stamp went to the disk with the coins (no second free video after a crash).
+  EXPECT_EQ(saved.seen[0].flushes, store().flushCount());
+  EXPECT_NEAR(store().getDoubleForKey("q", 0), clock().now(), 1.0);
   EXPECT_EQ(ControlData::varMoneyGame, 240);
   EXPECT_EQ(store().getIntegerForKey("z", 0), 240);
   EXPECT_EQ(m.itemFreeVideo->getTag(), 0);

@@ -7,6 +7,7 @@
 
 #include "shell/control_data.h"
 #include "support/map_fixture.h"
+#include "support/saved_coins.h"
 
 namespace {
 
@@ -93,7 +94,15 @@ TEST_F(MapDailyReward, ClaimPaysAThousandCoinsAndRestartsTheDay) {
   runner().step(1);
   const eng::DrawRecord* claim = runner().find("sprite", "reward/button_claim.png");
   ASSERT_NE(claim, nullptr);
+  double stampAtSave = 0;
+  SavedCoins saved(store(), [&] {
+    stampAtSave = store().getDoubleForKey("l", 0);
+    return text(m.labelMoney);
+  });
   runner().tap(claim->position);
+  saved.expectSavedBeforeShown(1500, "500");
+  // The claim's stamp was saved with the coins: a crash cannot give the day's reward twice.
+  EXPECT_NEAR(stampAtSave, clock().now(), 1.0);
   EXPECT_EQ(m.statusMaps, SceneMaps::STATUS_IDLE);
   EXPECT_EQ(ControlData::varMoneyGame, 1500);
   EXPECT_EQ(store().getIntegerForKey("z", 0), 1500);
@@ -131,7 +140,14 @@ TEST_F(MapDailyReward, BonusVideoPaysThreeThousandAndClosesThePanel) {
   m.didGetRewardedAds(false);
   EXPECT_EQ(m.statusMaps, SceneMaps::STATUS_REWARD);
   EXPECT_NE(m.layerReward, nullptr);
+  double stampAtSave = 0;
+  SavedCoins saved(store(), [&] {
+    stampAtSave = store().getDoubleForKey("l", 0);
+    return text(m.labelMoney);
+  });
   m.didGetRewardedAds(true);
+  saved.expectSavedBeforeShown(3000, "0");
+  EXPECT_NEAR(stampAtSave, clock().now(), 1.0);
   EXPECT_EQ(ControlData::varMoneyGame, 3000);
   EXPECT_EQ(store().getIntegerForKey("z", 0), 3000);
   EXPECT_EQ(m.layerReward, nullptr);

@@ -2,6 +2,10 @@
 /// finished campaign, locked icons and the level-choice panel.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "eng/log.h"
 #include "support/map_fixture.h"
 
 namespace {
@@ -34,11 +38,26 @@ TEST_F(MapPages, FirstRunShowsLevelOneCurrentOnPageZero) {
   EXPECT_EQ(picture(m.spriteBossIcon), "maps/ils0.png");
 }
 
-TEST_F(MapPages, MissingTablePlacesEveryIconAtTheOrigin) {
+TEST_F(MapPages, MissingTablePlacesEveryIconAtTheOriginAndSaysWhy) {
+  std::vector<std::string> lines;
+  eng::setLogSink([&](std::string_view tag, std::string_view message) {
+    if (tag == "maps") lines.emplace_back(message);
+  });
   hideMapsFile();
   SceneMaps& m = openMap();
+  eng::setLogSink(nullptr);
   for (eng::Sprite* icon : m.arrIconLevel) EXPECT_EQ(icon->getPosition(), (eng::Vec2{0, 0}));
   EXPECT_EQ(m.statusMaps, SceneMaps::STATUS_IDLE);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "maps/maps.txt is missing; the level icons have no places");
+}
+
+TEST_F(MapPages, TheShippedTableIsReadWithoutAWord) {
+  int lines = 0;
+  eng::setLogSink([&](std::string_view tag, std::string_view) { lines += tag == "maps"; });
+  openMap();
+  eng::setLogSink(nullptr);
+  EXPECT_EQ(lines, 0);
 }
 
 TEST_F(MapPages, ArrowsTurnPagesAndStopAtBothEnds) {

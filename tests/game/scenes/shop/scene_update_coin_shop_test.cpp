@@ -5,6 +5,7 @@
 #include "bridge/native_callbacks.h"
 #include "eng/director.h"
 #include "shell/control_data.h"
+#include "support/saved_coins.h"
 #include "support/shop_fixture.h"
 
 namespace {
@@ -56,7 +57,9 @@ TEST_F(SceneUpdateCoinShopTest, ABoughtPackCreditsItsCoinsAndUnlocksTheCards) {
   EXPECT_EQ(std::get<std::int32_t>(host.calls.back().args.at(0)), 1);
   EXPECT_EQ(effectsPlayed("button.mp3"), 1);
 
+  SavedCoins saved(store(), [&] { return text(s.labelMoney); });
   storeAnswers(true);
+  saved.expectSavedBeforeShown(25300, "300");
   EXPECT_EQ(ControlData::varMoneyGame, 25300);
   EXPECT_EQ(storedInt("z", -1), 25300);
   EXPECT_EQ(text(s.labelMoney), "25300");

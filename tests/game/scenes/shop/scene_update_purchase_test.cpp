@@ -4,6 +4,7 @@
 
 #include "eng/skeleton/skeleton_animation.h"
 #include "shell/control_data.h"
+#include "support/saved_coins.h"
 #include "support/shop_fixture.h"
 
 namespace {
@@ -22,7 +23,15 @@ TEST_F(SceneUpdatePurchaseTest, ExactlyThePriceBuysTheLevelAndTheCardShowsTheNew
   SceneUpdate& s = openShopWith(150);
   EXPECT_EQ(text(s.arrLabelValue[0][0]), "5");
   EXPECT_EQ(text(s.arrLabelValue[0][1]), "100");
+  std::int32_t levelAtSave = 0;
+  SavedCoins saved(store(), [&] {
+    levelAtSave = storedInt("c0", -1);
+    return text(s.labelMoney);
+  });
   tapBuy(0);
+  // The level and its price reached the disk together, before the purchase was shown.
+  saved.expectSavedBeforeShown(0, "150");
+  EXPECT_EQ(levelAtSave, 2);
   EXPECT_EQ(ControlData::varMoneyGame, 0);
   EXPECT_EQ(storedInt("z", -1), 0);
   EXPECT_EQ(storedInt("c0", -1), 2);

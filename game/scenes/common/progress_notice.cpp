@@ -1,0 +1,26 @@
+/// @file progress_notice.cpp The unsaved-progress notice.
+#include "scenes/common/progress_notice.h"
+
+#include "eng/engine.h"
+#include "eng/label.h"
+
+namespace progress {
+namespace {
+
+constexpr const char* kName = "progressNotice";
+// Above every panel of the map and the shop, so a dialog cannot hide it.
+constexpr int kZNotice = 100;
+
+}  // namespace
+
+void showNotice(eng::Node& scene) {
+  if (eng::Engine::get().store().keepsProgress() || scene.getChildByName(kName)) return;
+  auto label = eng::Label::createWithTTF(kNoticeText, "fonts/fonts_game.ttf", 22);
+  label->setPosition(640, 748);
+  label->setColor({255, 120, 80});
+  label->enableOutline({0, 0, 0, 255}, 2);
+  label->setName(kName);
+  scene.addChild(std::move(label), kZNotice);
+}
+
+}  // namespace progress
