@@ -3,6 +3,7 @@
 
 #include "eng/engine.h"
 #include "eng/label.h"
+#include "shell/game_font.h"
 
 namespace progress {
 namespace {
@@ -15,7 +16,7 @@ constexpr int kZNotice = 100;
 
 void showNotice(eng::Node& scene) {
   if (eng::Engine::get().store().keepsProgress() || scene.getChildByName(kName)) return;
-  auto label = eng::Label::createWithTTF(kNoticeText, "fonts/fonts_game.ttf", 22);
+  auto label = eng::Label::createWithTTF(kNoticeText, shell::kGameFont, 22);
   label->setPosition(640, 748);
   label->setColor({255, 120, 80});
   label->enableOutline({0, 0, 0, 255}, 2);
