@@ -57,6 +57,10 @@ cli::CommandLine gameCommandLine(const std::string& program, Options& o, bool& f
       .option("screenshot", "FILE",
               "save the last frame as a PNG and exit (120 frames unless\n--frames is given)",
               o.screenshot)
+      .option("input", "FILE",
+              "taps to play at given frames, one a line: FRAME tap X Y\n(design units; desktop "
+              "only)",
+              o.inputPath)
       .flag("gallery", "show every skeleton's animations and every picture instead\nof the game",
             o.gallery)
       .flag("offline", "the host reports no connection (also TARVELMONT_OFFLINE=1)", o.offline)

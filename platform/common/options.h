@@ -36,6 +36,8 @@ struct Options {
   /// Progress lives in memory and the store file is never opened (set by --replay: a replay
   /// brings its own store values and must not touch the player's).
   bool memoryStore = false;
+  /// Taps to play at given frames, for scripted runs of the desktop program (--input FILE).
+  std::string inputPath = {};
 };
 
 struct ParseResult {

@@ -4,10 +4,13 @@
 
 #include <SDL.h>
 
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "common/frame_pacer.h"
 #include "desktop/desktop_platform.h"
+#include "desktop/input_script.h"
 #include "desktop/sdl_session.h"
 #include "eng/engine.h"
 #include "eng/log.h"
@@ -62,7 +65,8 @@ void backgroundFrame(Engine& engine, DesktopPlatform& platform) {
 }
 
 /// Runs until the game ends or the frame limit (0 = none) is reached; returns frames run.
-long runLoop(Engine& engine, DesktopPlatform& platform, const Options& o) {
+long runLoop(Engine& engine, DesktopPlatform& platform, const Options& o,
+             desktop::InputScript* script) {
   Director& director = engine.director();
   const auto limitReached = [&](long ran) { return o.frames != 0 && ran >= o.frames; };
   FramePacer pacer;
@@ -82,6 +86,7 @@ long runLoop(Engine& engine, DesktopPlatform& platform, const Options& o) {
       const bool last = limitReached(ran + 1);
       platform.setDrawing(i == due - 1 || last);
       if (last && !o.screenshot.empty()) platform.requestScreenshot(o.screenshot);
+      if (script) script->pushDue(ran, o.windowWidth, o.windowHeight);
       engine.frame();
       ++ran;
     }
@@ -93,6 +98,15 @@ long runLoop(Engine& engine, DesktopPlatform& platform, const Options& o) {
 }  // namespace
 
 int runDesktop(Application& app, const Options& options) {
+  std::optional<desktop::InputScript> script;
+  if (!options.inputPath.empty()) {
+    std::string error;
+    script = desktop::InputScript::load(options.inputPath, error);
+    if (!script) {
+      log("desktop", error);
+      return 1;
+    }
+  }
   desktop::SdlSession session;
   if (!session.ok()) return 1;
   auto platform = DesktopPlatform::create(
@@ -108,7 +122,7 @@ int runDesktop(Application& app, const Options& options) {
       return 1;
     }
     platform->setTitle(engine.director().getView().getTitle());
-    const long ran = runLoop(engine, *platform, options);
+    const long ran = runLoop(engine, *platform, options, script ? &*script : nullptr);
     logf("desktop", "%ld frames", ran);
     if (!options.screenshot.empty() && !platform->screenshotSaved()) code = 1;
     engine.shutdown();

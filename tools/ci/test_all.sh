@@ -31,6 +31,8 @@ tools/ci/run_fuzz.sh 30
 if [ -x tools/ci/desktop_smoke.sh ]; then
   echo "== desktop program under Xvfb"
   tools/ci/desktop_smoke.sh build/game/tarvelmont
+  echo "== the desktop program killed during purchases and claims"
+  python3 tests/platform/desktop/kill_test.py build/game/tarvelmont --kills 8
 fi
 
 echo "== browser build, in Chromium"
