@@ -177,3 +177,21 @@ TEST(StoreReadOnlyTest, AWritableStoreKeepsProgress) {
   store->flush();
   EXPECT_TRUE(store->keepsProgress());
 }
+
+TEST(StoreReadOnlyTest, AFlushThatFailsSaysSoAndTheNextOneTriesAgain) {
+  TempDir dir;
+  const std::string path = dir.file("tarvelmont.db");
+  auto store = eng::openSqliteStore(path);
+  store->setIntegerForKey("z", 1);
+  store->flush();
+  ASSERT_TRUE(fs::exists(path + "-wal"));
+  if (!setImmutable(path + "-wal", true)) GTEST_SKIP() << "no immutable flag on this file system";
+  store->setIntegerForKey("z", 2);
+  store->flush();  // the medium refuses the write, as a full disk does
+  EXPECT_FALSE(store->keepsProgress());
+  ASSERT_TRUE(setImmutable(path + "-wal", false));
+  store->flush();
+  EXPECT_TRUE(store->keepsProgress());
+  store.reset();
+  EXPECT_EQ(eng::openSqliteStore(path)->getIntegerForKey("z", 0), 2);
+}

@@ -17,7 +17,8 @@ constexpr int kZNotice = 100;
 void showNotice(eng::Node& scene) {
   if (eng::Engine::get().store().keepsProgress() || scene.getChildByName(kName)) return;
   auto label = eng::Label::createWithTTF(kNoticeText, shell::kGameFont, 22);
-  label->setPosition(640, 748);
+  // Above the banner strip, between the map's corner buttons and under the shop's cards.
+  label->setPosition(640, 82);
   label->setColor({255, 120, 80});
   label->enableOutline({0, 0, 0, 255}, 2);
   label->setName(kName);
