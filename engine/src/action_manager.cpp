@@ -54,7 +54,7 @@ void ActionManager::beginFrame() {
   frameOpen_ = true;
 }
 
-void ActionManager::tick(Micros dt) {
+void ActionManager::tick(Micros dt, int run) {
   if (!frameOpen_) beginFrame();
   frameOpen_ = false;
   ticking_ = true;
@@ -71,6 +71,7 @@ void ActionManager::tick(Micros dt) {
     const std::shared_ptr<Node> node = entries_[i].target;
     const std::shared_ptr<Action> action = entries_[i].action;
     if (!node->isRunning() || node->isPaused()) continue;
+    if (run > 1 && node->getPace() < run) continue;
     action->step(dt);
     if (!entries_[i].dead && action->isDone()) {
       retire(entries_[i]);

@@ -119,6 +119,13 @@ void Director::frame(const std::vector<InputEvent>& input, Renderer* renderer,
   ++frames_;
   actions_.tick(interval_);
   scheduler_.tick(interval_);
+  // Nodes of a higher pace run again, each run a frame of its own for them.
+  for (int run = 2; run <= Node::highestPace() && !next_; ++run) {
+    actions_.beginFrame();
+    scheduler_.beginFrame();
+    actions_.tick(interval_, run);
+    scheduler_.tick(interval_, run);
+  }
   applyPendingScene();
   if (renderer) drawScene(*renderer, records);
 }

@@ -22,6 +22,7 @@ std::uint64_t nextOrderOfArrival() {
 Node::Node() = default;
 
 Node::~Node() {
+  setPace(0);
   for (const NodePtr& child : children_) child->parent_ = nullptr;
   // Managers hold weak references, so this only frees their entries early.
   if (Director* d = Director::getInstance()) {

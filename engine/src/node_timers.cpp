@@ -1,5 +1,7 @@
 /// @file node_timers.cpp A node's actions and timers live in the director's managers; the node
 /// only forwards. Without a director (a node made before the engine) nothing is scheduled.
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "eng/action.h"
@@ -17,6 +19,12 @@ ActionManager* actions() {
 Scheduler* scheduler() {
   Director* d = Director::getInstance();
   return d ? &d->getScheduler() : nullptr;
+}
+
+/// Nodes that exist with each pace of their own above 1 (index = pace).
+std::array<int, Node::kMaxPace + 1>& pacedNodes() {
+  static std::array<int, Node::kMaxPace + 1> counts{};
+  return counts;
 }
 
 /// Seconds from game code to whole microseconds; negative or NaN intervals mean "every frame".
@@ -78,6 +86,28 @@ bool Node::isScheduled(const std::string& key) const {
 
 void Node::unscheduleAllCallbacks() {
   if (Scheduler* s = scheduler()) s->unscheduleAll(this);
+}
+
+void Node::setPace(int framesPerFrame) {
+  const int pace = std::clamp(framesPerFrame, 0, kMaxPace);
+  if (pace_ > 1) --pacedNodes()[static_cast<std::size_t>(pace_)];
+  pace_ = pace;
+  if (pace_ > 1) ++pacedNodes()[static_cast<std::size_t>(pace_)];
+}
+
+int Node::getPace() const {
+  for (const Node* n = this; n; n = n->parent_) {
+    if (n->pace_ > 0) return n->pace_;
+  }
+  return 1;
+}
+
+int Node::highestPace() {
+  const auto& counts = pacedNodes();
+  for (int pace = kMaxPace; pace > 1; --pace) {
+    if (counts[static_cast<std::size_t>(pace)] > 0) return pace;
+  }
+  return 1;
 }
 
 void Node::pause() {

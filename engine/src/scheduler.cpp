@@ -81,14 +81,14 @@ void Scheduler::beginFrame() {
   frameOpen_ = true;
 }
 
-void Scheduler::tick(Micros dt) {
+void Scheduler::tick(Micros dt, int run) {
   if (!frameOpen_) beginFrame();
   frameOpen_ = false;
   ticking_ = true;
   // Timers scheduled during the tick land behind this count and wait for the next frame.
   const std::size_t count = timers_.size();
-  runStage(count, dt, true);
-  runStage(count, dt, false);
+  runStage(count, dt, true, run);
+  runStage(count, dt, false, run);
   ticking_ = false;
   compact();
 }
@@ -102,8 +102,8 @@ void Scheduler::clear() {
   // unschedule itself on the way out.
 }
 
-bool Scheduler::counts(Timer& t, NodePtr& hold) {
-  if (!t.raw) return true;
+bool Scheduler::counts(Timer& t, NodePtr& hold, int run) {
+  if (!t.raw) return run == 1;
   hold = t.target.lock();
   if (!hold) {
     if (t.tracked) {
@@ -116,15 +116,15 @@ bool Scheduler::counts(Timer& t, NodePtr& hold) {
     t.target = hold;
     t.tracked = true;
   }
-  return hold->isRunning() && !hold->isPaused();
+  return hold->isRunning() && !hold->isPaused() && (run == 1 || hold->getPace() >= run);
 }
 
-void Scheduler::runStage(std::size_t count, Micros dt, bool perFrame) {
+void Scheduler::runStage(std::size_t count, Micros dt, bool perFrame, int run) {
   for (std::size_t i = 0; i < count; ++i) {
     const TimerPtr t = timers_[i];
     if (t->dead || t->frame == frame_ || isPerFrame(*t) != perFrame) continue;
     NodePtr hold;  // keeps the node alive while its callback runs
-    if (!counts(*t, hold)) continue;
+    if (!counts(*t, hold, run)) continue;
     t->accumulated += dt;
     if (t->accumulated < t->interval) continue;
     const float seconds = toSeconds(t->accumulated);

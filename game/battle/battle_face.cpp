@@ -121,6 +121,8 @@ std::optional<eng::Vec2> commandPoint(const ScenePlay& play, Command command, in
       return middleOf(play.itemPause);
     case Command::Continue:
       return middleOf(play.itemContinue);
+    case Command::Speed:
+      return middleOf(play.buttonSpeed);
   }
   return std::nullopt;
 }

@@ -80,8 +80,7 @@ void everyStep(ScenePlay& play, const std::string& key, std::function<void()> fn
 void readSnapshot(const ScenePlay& play, BattleSnapshot& out);
 BattleSnapshot snapshot(const ScenePlay& play);
 
-/// What a player can do to a running battle. Fast-forward is not a command yet; it joins the
-/// list (with its button) where it belongs, after Continue.
+/// What a player can do to a running battle.
 enum class Command {
   Buy,        // a purchase button, 0..4 (Gunner, Blader, Tanker, Bomber, Healer)
   General,    // the General's button
@@ -90,6 +89,7 @@ enum class Command {
   BuyEnergy,  // the energy purchase button
   Pause,      // the pause button
   Continue,   // the pause panel's close button
+  Speed,      // the fast-forward switch (x2)
 };
 
 /// The design point a player touches to give the command: the middle of its button as the

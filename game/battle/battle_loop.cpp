@@ -31,6 +31,8 @@ void ScenePlay::updateStep(float dt) {
   if (isDefenseWin) {
     updateEnding(dt, true);
   } else if (baseFell || gateFell) {
+    // The ending is shown at its own pace.
+    if (isFastForward) loadSpeed();
     // Both falling in one step is a defeat.
     updateEnding(dt, !baseFell);
   } else if (!(layerPause && layerPause->isVisible())) {

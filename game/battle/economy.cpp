@@ -30,6 +30,7 @@ void ScenePlay::initEnergyGames() {
   auto income = battleui::makeLabel("+" + std::to_string(varEnergyAdd), 20, palette::kCyan);
   income->setPosition(kIncomePopup);
   income->setOpacity(0);
+  income->setPace(1);  // a read-out: fast-forward leaves its animation at the shown pace
   labelEnergyAdd = income.get();
   addChild(std::move(income), 2);
 

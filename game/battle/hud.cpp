@@ -43,6 +43,7 @@ void ScenePlay::initButtonMenuGame() {
   auto banner =
       SkeletonCache::createEffect(SkeletonCache::RECORD_START_GAME, "mission_start", false);
   banner->setPosition(640, 384);
+  banner->setPace(1);  // the interface's, not the battle's: fast-forward leaves it alone
   banner->runAction(
       eng::Sequence::create({eng::DelayTime::create(6.0f), eng::RemoveSelf::create()}));
   addChild(std::move(banner), 25);

@@ -43,6 +43,7 @@ void ScenePlay::initGamesSetting() {
   auto panel = eng::LayerColor::create({0, 0, 0, 150}, 1280, 768);
   panel->setAnchorPoint({0, 0});
   layerPause = panel.get();
+  layerPause->setPace(1);  // a fast-forwarded battle keeps its panel at the shown pace
   addChild(std::move(panel), 25);
   battleui::addSprite(*layerPause, "play/pop_up.png", {640, 384});
 

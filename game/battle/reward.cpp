@@ -50,6 +50,7 @@ void ScenePlay::initReward() {
   panel->setAnchorPoint({0, 0});
   panel->setPosition(0, 768);
   layerReward = panel.get();
+  layerReward->setPace(1);  // shown at the pace of the screen, whatever the battle's
   addChild(panel, 40);
   battleui::addSprite(*panel, "reward/tab_reward.png", {640, 444});
 

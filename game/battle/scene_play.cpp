@@ -100,6 +100,7 @@ void ScenePlay::updateGameLoad() {
       break;
     case 4:
       initAuto();
+      initSpeed();
       initTutorial();
       resetDamageRobot();
       resetDamageZombie();

@@ -53,6 +53,7 @@ class ScenePlay : public bridge::ReceiverLayer {
   void initButtonMenuGame();
   void initGamesSetting();
   void initAuto();
+  void initSpeed();
   void initTutorial();
   void initSkillLeader();
   void initReward();
@@ -120,6 +121,9 @@ class ScenePlay : public bridge::ReceiverLayer {
   /// the pause panel open, as if pause had been pressed, so no wave is lost on returning.
   void pauseWhenLeft();
   void loadAuto();
+  /// Fast-forward on or off: the battle (its step, units, wave and General clocks) runs two
+  /// frames of time per frame shown; the read-outs, panels and messages keep the shown pace.
+  void loadSpeed();
   /// The toast "Not enough money" (and the like) at (640, 300), z 40.
   void showNotEnoughMoney();
 
@@ -149,6 +153,7 @@ class ScenePlay : public bridge::ReceiverLayer {
   bool isHealZombie = false;
   bool isTutorialPlay = false;
   bool isAutoPlay = false;
+  bool isFastForward = false;
   eng::LayerColor* layerPause = nullptr;
 
   // Field: occupancy grids [col][row], pending-effect grids, front-line markers.
@@ -234,6 +239,7 @@ class ScenePlay : public bridge::ReceiverLayer {
   // Tutorial and auto mode.
   eng::SkeletonAnimation* nodeTutorial = nullptr;
   eng::Sprite* buttonAuto = nullptr;
+  eng::Sprite* buttonSpeed = nullptr;
 
  protected:
   ScenePlay();
@@ -256,6 +262,8 @@ class ScenePlay : public bridge::ReceiverLayer {
   std::map<std::string, std::shared_ptr<const eng::SkeletonData>> oneShotData;
   void payKillReward();
   void touchTutorial(eng::Vec2 p);
+  /// A touch on the fast-forward switch, taken or refused; false when it was not on the switch.
+  bool touchSpeed(eng::Vec2 p);
   // The unit standing in a cell of the occupancy grids (the cell is on the field), or nullptr.
   ObjectZombie* zombieAt(int col, int row);
   ObjectRobot* robotAt(int col, int row);

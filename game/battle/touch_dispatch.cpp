@@ -18,6 +18,7 @@ bool touches(const eng::Node* node, eng::Vec2 p) {
 }  // namespace
 
 bool ScenePlay::onTouchBegan(eng::Touch& touch) {
+  if (touchSpeed(touch.getLocation())) return false;
   if (isLoadGames || !isTouchReady) return false;
   // At most one touch per 0.1 s of simulation.
   isTouchReady = false;

@@ -51,6 +51,7 @@ bool castlesStand(const ScenePlay& scene) {
 eng::Label* addToast(eng::Node& scene, const std::string& text, float size) {
   auto label = makeLabel(text, size, palette::kCoinGreen);
   label->setPosition(640, 300);
+  label->setPace(1);  // a message lasts its own time, fast-forward or not
   eng::Label* raw = label.get();
   scene.addChild(std::move(label), 40);
   return raw;

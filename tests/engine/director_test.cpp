@@ -180,3 +180,66 @@ TEST_F(DirectorTest, DrawingUsesTheWindowSizeAndRecordsOnlyTheLastFrame) {
 }
 
 }  // namespace
+
+/// A small world that notes, in order, what its timers and actions do: a 0.05 s step, a
+/// per-frame step below it, an action that makes another timer when it ends, and a child that
+/// keeps the shown pace (a read-out).
+struct PacedWorld {
+  PacedWorld(eng::Scene& scene, Log& log) {
+    world = eng::Node::create();
+    scene.addChild(world);
+    world->schedule([&log](float dt) { log.push_back("step " + std::to_string(dt)); }, 0.05f,
+                    "step");
+    auto unit = std::make_shared<Stepper>(log);
+    world->addChild(unit);
+    unit->scheduleUpdate();
+    eng::Node* raw = unit.get();
+    unit->runAction(eng::Sequence::create(
+        {eng::DelayTime::create(0.075f), eng::CallFunc::create([raw, &log] {
+           log.push_back("landed");
+           raw->scheduleOnce([&log](float) { log.push_back("after"); }, 0.0f, "after");
+         })}));
+    hud = eng::Node::create();
+    hud->setPace(1);
+    world->addChild(hud);
+    hud->schedule([this](float) { ++hudRuns; }, 0.0f, "hud");
+  }
+  eng::NodePtr world, hud;
+  int hudRuns = 0;
+};
+
+TEST_F(DirectorTest, APacedTreeGoesThroughWhatTwoFramesGiveItAndItsReadOutOnce) {
+  Log once;
+  PacedWorld shown(*scene, once);
+  frames(8);
+  const int hudAtOne = shown.hudRuns;
+  shown.world->removeFromParent();
+
+  Log twice;
+  PacedWorld fast(*scene, twice);
+  fast.world->setPace(2);
+  EXPECT_EQ(eng::Node::highestPace(), 2);
+  const auto total = director.getTotalFrames();
+  frames(4);
+  EXPECT_EQ(twice, once);
+  EXPECT_EQ(fast.hudRuns * 2, hudAtOne);
+  EXPECT_EQ(director.getTotalFrames(), total + 4);  // frames shown, not runs
+}
+
+TEST_F(DirectorTest, PaceIsInheritedClampedAndForgottenWithItsNode) {
+  auto parent = addNode();
+  auto child = eng::Node::create();
+  parent->addChild(child);
+  EXPECT_EQ(child->getPace(), 1);
+  parent->setPace(9);
+  EXPECT_EQ(child->getPace(), eng::Node::kMaxPace);
+  EXPECT_EQ(eng::Node::highestPace(), eng::Node::kMaxPace);
+  child->setPace(1);
+  EXPECT_EQ(child->getPace(), 1);
+  parent->setPace(0);
+  EXPECT_EQ(eng::Node::highestPace(), 1);
+  child->setPace(3);
+  child->removeFromParent();
+  child.reset();
+  EXPECT_EQ(eng::Node::highestPace(), 1);
+}

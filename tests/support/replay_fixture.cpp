@@ -17,6 +17,7 @@ using replay::ValueType;
 constexpr eng::Vec2 kPause{40, 730};
 constexpr eng::Vec2 kClose{980, 460};
 constexpr eng::Vec2 kClaim{820, 210};
+constexpr eng::Vec2 kSpeed{840, 666};
 
 eng::Vec2 buyButton(int kind) {
   return {385.0f + 170.0f * static_cast<float>(kind), 190.0f};
@@ -55,7 +56,9 @@ void ReplayTest::recordBattle(const std::vector<StoreValue>& profile,
   int bought = 0;
   for (int frame = 0; frame < kMaxFrames && game.battle(); ++frame) {
     const battle::BattleSnapshot now = battle::snapshot(*game.battle());
-    if (frame == 300) {
+    if (frame == 200 || frame == 520 || frame == 700) {
+      touch.tap(kSpeed);  // x2 on, off, and on until the gate falls
+    } else if (frame == 300) {
       touch.touchDown({600, 500});
       touch.touchMove({640, 520});
       touch.touchUp({660, 530});

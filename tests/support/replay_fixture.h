@@ -34,8 +34,8 @@ class ReplayTest : public ::testing::Test {
   static void record(const std::vector<replay::StoreValue>& profile, const std::string& path,
                      std::vector<StepState>& steps);
   /// Plays a battle on the headless back end with real touches: a soldier bought every half
-  /// second while energy lasts (the kinds in turn), a pause and its close, a drag and the back
-  /// key; once won, the reward is claimed, which leaves the battle.
+  /// second while energy lasts (the kinds in turn), a pause and its close, a drag, the back key
+  /// and the x2 switch; once won, the reward is claimed, which leaves the battle.
   static void recordBattle(const std::vector<replay::StoreValue>& profile,
                            std::vector<StepState>& steps);
   static void expectSameSteps(const std::vector<StepState>& got,

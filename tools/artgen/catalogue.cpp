@@ -38,6 +38,8 @@ std::vector<Picture> build() {
       {"play/bs.png", 54, 54, drawPauseButton, 0},
       {"play/auto_off.png", 84, 48, drawAutoSwitch, 0},
       {"play/auto_on.png", 84, 48, drawAutoSwitch, 1},
+      {"play/speed_off.png", 84, 48, drawSpeedSwitch, 0},
+      {"play/speed_on.png", 84, 48, drawSpeedSwitch, 1},
       {"play/icon_battery.png", 28, 40, drawBatteryIcon, 0},
       {"play/icon_money.png", 48, 48, drawCoinIcon, 0},
       {"play/battery_bar.png", 200, 30, drawBatteryBar, 0},

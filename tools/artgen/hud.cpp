@@ -102,7 +102,10 @@ void drawPauseButton(cairo_t* cr, int w, int h, int) {
   icon::pause(cr, w / 2.0, h / 2.0 - 1, w * 0.42);
 }
 
-void drawAutoSwitch(cairo_t* cr, int w, int h, int on) {
+namespace {
+
+// The track of a battle switch: amber while on, slate while off.
+void switchTrack(cairo_t* cr, int w, int h, bool on) {
   Box track{3, 7, w - 6.0, h - 14.0};
   dropShadow(
       cr, [&] { pathRoundRect(cr, track, track.h / 2); }, 1.5, 2.5, 3, 0.45);
@@ -114,14 +117,13 @@ void drawAutoSwitch(cairo_t* cr, int w, int h, int on) {
   }
   outline(cr, pal::kInk, 2.5);
   cairo_new_path(cr);
-  // On: a bright fast-forward sign left of the knob; off: a dim single play sign right of it.
-  if (on) {
-    icon::play(cr, 17, h / 2.0, 15, pal::kWhite, hex(0xffe6a0));
-    icon::play(cr, 28, h / 2.0, 15, pal::kWhite, hex(0xffe6a0));
-  } else {
-    icon::play(cr, w - 22.0, h / 2.0, 15, hex(0x6a7892), hex(0x3a4660));
-  }
-  const double kx = on ? w - 22.0 : 22.0, ky = h / 2.0, kr = h / 2.0 - 4;
+}
+
+// The knob of a battle switch: right and lit while on, left and stone while off.
+void switchKnob(cairo_t* cr, int w, int h, bool on, double& kx, double& ky, double& kr) {
+  kx = on ? w - 22.0 : 22.0;
+  ky = h / 2.0;
+  kr = h / 2.0 - 4;
   if (on) glow(cr, kx, ky, kr * 1.7, hex(0xfff0a0), 0.7);
   dropShadow(
       cr, [&] { pathCircle(cr, kx, ky, kr); }, 1, 2, 2, 0.5);
@@ -133,6 +135,21 @@ void drawAutoSwitch(cairo_t* cr, int w, int h, int on) {
   }
   outline(cr, pal::kInk, 2.5);
   cairo_new_path(cr);
+}
+
+}  // namespace
+
+void drawAutoSwitch(cairo_t* cr, int w, int h, int on) {
+  switchTrack(cr, w, h, on);
+  // On: a bright fast-forward sign left of the knob; off: a dim single play sign right of it.
+  if (on) {
+    icon::play(cr, 17, h / 2.0, 15, pal::kWhite, hex(0xffe6a0));
+    icon::play(cr, 28, h / 2.0, 15, pal::kWhite, hex(0xffe6a0));
+  } else {
+    icon::play(cr, w - 22.0, h / 2.0, 15, hex(0x6a7892), hex(0x3a4660));
+  }
+  double kx = 0, ky = 0, kr = 0;
+  switchKnob(cr, w, h, on, kx, ky, kr);
   // The knob carries two chasing arrows: "runs by itself".
   const Rgb arrowCol = on ? hex(0xc0500e) : hex(0x22283a);
   for (int i = 0; i < 2; ++i) {
@@ -148,6 +165,36 @@ void drawAutoSwitch(cairo_t* cr, int w, int h, int on) {
                      hx + ty * 3.5 - tx, hy - tx * 3.5 - ty});
     fillSolid(cr, arrowCol);
     cairo_new_path(cr);
+  }
+}
+
+void drawSpeedSwitch(cairo_t* cr, int w, int h, int on) {
+  switchTrack(cr, w, h, on);
+  // The free end of the track says what the switch does: "x2", bright while the battle runs
+  // twice as fast, dim while it runs at its own pace.
+  TextStyle word;
+  word.size = 17;
+  word.inkWidth = 3;
+  if (!on) {
+    word.top = hex(0x8a96ae);
+    word.bottom = hex(0x5a6680);
+    word.shadowAlpha = 0.2;
+  }
+  drawText(cr, "x2", on ? 24.0 : w - 24.0, h / 2.0, word);
+  double kx = 0, ky = 0, kr = 0;
+  switchKnob(cr, w, h, on, kx, ky, kr);
+  // The knob carries a double chevron: orange and forward while on, dark while off.
+  const Rgb mark = on ? hex(0xc0500e) : hex(0x22283a);
+  for (int i = 0; i < 2; ++i) {
+    const double x = kx - kr * 0.45 + i * kr * 0.45;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, ky - kr * 0.45);
+    cairo_line_to(cr, x + kr * 0.4, ky);
+    cairo_line_to(cr, x, ky + kr * 0.45);
+    setRgb(cr, mark);
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
   }
 }
 

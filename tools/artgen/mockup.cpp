@@ -208,6 +208,7 @@ void battleHud(std::vector<Item>& v, bool defence) {
   v.push_back(pic("play/tab_amount.png", 460, 725));
   v.push_back(textAt("12/30", 485, 736, 24, rgb(255, 113, 112), 0.5, 1));
   v.push_back(pic("play/auto_off.png", 840, 720));
+  v.push_back(pic("play/speed_off.png", 840, 666));
   if (defence) {
     v.push_back(pic("play/text_md.png", 1070, 730));
     v.push_back(text("07", 1235, 728, 32, kSkyLabel));

@@ -37,6 +37,7 @@ constexpr ActionWord kActionWords[] = {
     {"energy", ScriptAction::Kind::Energy, battle::Command::BuyEnergy},
     {"pause", ScriptAction::Kind::Pause, battle::Command::Pause},
     {"continue", ScriptAction::Kind::Continue, battle::Command::Continue},
+    {"speed", ScriptAction::Kind::Speed, battle::Command::Speed},
 };
 
 /// A word of an action without arguments (every one of kActionWords but "buy").

@@ -10,6 +10,7 @@
 ///   energy       touch the energy purchase button
 ///   pause        touch the pause button
 ///   continue     touch the pause panel's close button
+///   speed        touch the x2 switch (the battle is shown faster, and is the same)
 ///   tap X Y      touch the design point (X, Y)
 /// Every action is a real touch: the battle takes it or refuses it by its own rules (energy,
 /// coins, the 0.1 s debounce), exactly as it would a player's finger.
@@ -25,7 +26,7 @@
 namespace sim {
 
 struct ScriptAction {
-  enum class Kind { Buy, General, Leader, Auto, Energy, Pause, Continue, Tap };
+  enum class Kind { Buy, General, Leader, Auto, Energy, Pause, Continue, Speed, Tap };
   double second = 0;
   Kind kind = Kind::Tap;
   int button = 0;      // Buy: the purchase button

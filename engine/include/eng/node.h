@@ -159,6 +159,20 @@ class Node : public std::enable_shared_from_this<Node> {
   void resume();
   bool isPaused() const { return paused_; }
 
+  // --- pace ------------------------------------------------------------------------------
+  /// Most frames of time a node may run per frame.
+  static constexpr int kMaxPace = 4;
+  /// How many frames of time the timers and actions of this node, and of every node below it
+  /// that sets no pace of its own, run in each frame: at 2 they run twice per frame shown (a
+  /// fast-forwarded battle), each run exactly a frame of its own (see scheduler.h). 0, the
+  /// default, takes the parent's pace; a node with no parent and no pace runs at 1. Clamped to
+  /// 0 .. kMaxPace.
+  void setPace(int framesPerFrame);
+  /// The pace this node runs at (its own, else its nearest ancestor's, else 1).
+  int getPace() const;
+  /// The highest pace any node sets (1 when none sets more): how many runs a frame needs.
+  static int highestPace();
+
   // --- drawing ---------------------------------------------------------------------------
   /// Draws this node alone; children are walked by the engine. The default draws nothing.
   virtual void draw(DrawContext& ctx, const Affine& world, std::uint8_t opacity);
@@ -197,6 +211,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool cascadeOpacity_ = true;
   bool cascadeColor_ = false;
   bool ignoreAnchor_ = false;
+  int pace_ = 0;
 };
 
 }  // namespace eng

@@ -16,6 +16,11 @@
 /// frame, a 0.1 s step 0.1 every fourth, and a 0.06 s step 0.075 every third.
 /// A one-shot timer fires on the first frame at which its delay is reached, then is removed.
 /// Timers of a paused node, or of a node outside the running scene, do not count.
+/// Pace (Node::setPace): when a node runs at pace 2, stages 2 to 4 run a second time in the
+/// frame for the nodes of pace 2 or more only, as a frame of its own (what the first run made
+/// counts from the second), so those nodes go through exactly what two frames would give them.
+/// A scene replacement asked for in the first run leaves the second one out. Input, queued
+/// callbacks and drawing stay once a frame; engine time and the frame count advance once.
 #pragma once
 
 #include <cstdint>
@@ -47,8 +52,9 @@ class Scheduler {
   /// Marks the start of a frame: what is scheduled from now on counts from the next frame.
   /// The director calls it first thing in a frame; a tick without it starts a frame itself.
   void beginFrame();
-  /// Runs stages 3 and 4 of a frame of length dt.
-  void tick(Micros dt);
+  /// Runs stages 3 and 4 of a frame of length dt: run 1 for every timer, run n > 1 only for
+  /// timers of nodes whose pace is n or more (a timer of no node runs once a frame).
+  void tick(Micros dt, int run = 1);
   /// Timers still scheduled (including those removed during the tick in progress).
   std::size_t timerCount() const { return timers_.size(); }
   /// Drops every timer (engine shutdown).
@@ -71,8 +77,8 @@ class Scheduler {
   using TimerPtr = std::shared_ptr<Timer>;
   static bool isPerFrame(const Timer& t) { return t.isUpdate || (!t.once && t.interval == 0); }
   TimerPtr newTimer(Node* target);
-  bool counts(Timer& t, NodePtr& hold);
-  void runStage(std::size_t count, Micros dt, bool perFrame);
+  bool counts(Timer& t, NodePtr& hold, int run);
+  void runStage(std::size_t count, Micros dt, bool perFrame, int run);
   /// Every timer that stops counting goes through here, so the live count per node stays true.
   void retire(Timer& t);
   template <class Pred>
@@ -105,8 +111,8 @@ class ActionManager {
   std::size_t numberOfRunningActionsInTarget(const Node* target) const;
   /// See Scheduler::beginFrame.
   void beginFrame();
-  /// Stage 2 of a frame.
-  void tick(Micros dt);
+  /// Stage 2 of a frame; run n > 1 only for nodes whose pace is n or more.
+  void tick(Micros dt, int run = 1);
   /// Drops every action (engine shutdown).
   void clear();
 

@@ -35,6 +35,7 @@ ObjectBuy* ObjectBuy::create(eng::Node* parent, int kind) {
   auto effect = eng::Sprite::create("play/ei.png");
   effect->setPosition(buttonPosition(kind));
   effect->setOpacity(0);
+  effect->setPace(1);  // the button's flash is the interface's
   raw->spriteEffect = effect.get();
   raw->effectRef_ = effect;
   parent->addChild(std::move(effect), 2);

@@ -64,6 +64,8 @@ std::vector<std::string> namesTheGameLoads() {
                                     "play/pop_up_eff.png",
                                     "play/rh.png",
                                     "play/rhb.png",
+                                    "play/speed_off.png",
+                                    "play/speed_on.png",
                                     "play/tab_amount.png",
                                     "play/text_md.png",
                                     "play/tsf.png",

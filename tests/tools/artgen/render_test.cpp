@@ -48,6 +48,7 @@ TEST(Render, VariantsAreDistinctPictures) {
       {"maps/add_money00.png", "maps/addmoney01.png"},
       {"set/sa0.png", "set/sa1.png"},
       {"play/auto_off.png", "play/auto_on.png"},
+      {"play/speed_off.png", "play/speed_on.png"},
       {"play/ig1.png", "play/ig2.png"},
       {"sp.jpg", "bgd.jpg"},
       {"play/ic0.png", "play/ic4.png"},

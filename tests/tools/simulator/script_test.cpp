@@ -19,13 +19,14 @@ TEST(SimulatorScript, ReadsEveryActionWithCommentsAndBlankLines) {
       "3.25 tap 640 384\n"
       "4 energy\n"
       "4 pause\n"
-      "5 continue\n",
+      "5 continue\n"
+      "5.5 speed\n",
       error);
   ASSERT_TRUE(script) << error;
   const std::vector<sim::ScriptAction> expected{
       {1.0, Kind::Buy, 2, 0, 0},   {1.5, Kind::General, 0, 0, 0},  {2.0, Kind::Leader, 0, 0, 0},
       {2.0, Kind::Auto, 0, 0, 0},  {3.25, Kind::Tap, 0, 640, 384}, {4.0, Kind::Energy, 0, 0, 0},
-      {4.0, Kind::Pause, 0, 0, 0}, {5.0, Kind::Continue, 0, 0, 0}};
+      {4.0, Kind::Pause, 0, 0, 0}, {5.0, Kind::Continue, 0, 0, 0}, {5.5, Kind::Speed, 0, 0, 0}};
   EXPECT_EQ(script->actions, expected);
 }
 

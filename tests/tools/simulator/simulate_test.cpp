@@ -178,6 +178,26 @@ TEST(Simulate, EngineFramesAndTheFastStepGiveTheSameBattle) {
   EXPECT_EQ(a.coinsSpent, b.coinsSpent);
 }
 
+TEST(Simulate, FastForwardShowsTheSameBattle) {
+  // Engine frames, where x2 runs the battle twice per frame: the switch touched on and off
+  // between the purchases, and left on until the gate falls (where it switches itself off),
+  // changes no step of the trace.
+  sim::SimOptions o = battle(2, 4, 200);
+  o.frames = true;
+  o.player.general = true;
+  o.setup.profile.coins = 2000;
+  o.player.script = script(kOpening);
+  std::string shown, fast;
+  const sim::BattleResult a = run(o, &shown);
+  o.player.script = script(
+      "0.2 speed\n0.5 buy 0\n3 speed\n4 buy 1\n6.5 speed\n9 buy 2\n14 buy 0\n"
+      "20 auto\n31 speed\n50 speed\n");
+  const sim::BattleResult b = run(o, &fast);
+  EXPECT_EQ(a.outcome, "victory");
+  EXPECT_EQ(b.touchesSent, a.touchesSent + 5);
+  EXPECT_EQ(fast, shown);
+}
+
 TEST(Simulate, TraceLinesCarryTheWaveStateAndEveryExistingUnit) {
   sim::SimOptions o = battle(2, 5, 40);
   o.player.autoMode = true;
