@@ -1,7 +1,7 @@
 /// @file battle_step_bench.cpp What the battle costs on the headless back end, reported and not
 /// asserted:
 ///  - one simulation step with all 30 soldier and 30 zombie slots alive and fighting: alone,
-///    with the 60 bodies posed, and as the two engine frames of its 0.05 s (posing, actions and
+///    with the 60 bodies posed at its two frames' times, and as the two engine frames of its 0.05 s (posing, actions and
 ///    the headless draw of the whole scene included);
 ///  - the wall time of a whole 10-minute battle (auto mode buying soldiers, the castles held
 ///    up so the battle lasts).
@@ -114,12 +114,19 @@ int alive(const ScenePlay& battle) {
   return static_cast<int>(battle::snapshot(battle).units.size());
 }
 
-/// Poses every unit's body once more at its current animation time (what a frame does for each
-/// skeleton before drawing it).
+/// What the two frames of a step do for every unit's body: move its clock 1/40 s on and pose
+/// it for the time reached (as drawing it would).
 void poseBodies(ScenePlay& battle) {
-  for (int i = 0; i < ScenePlay::POOL; ++i) {
-    if (auto* body = battle.arrRobot[static_cast<std::size_t>(i)]->skeletonRobot) body->update(0);
-    if (auto* body = battle.arrZombie[static_cast<std::size_t>(i)]->skeletonZombie) body->update(0);
+  for (int frame = 0; frame < 2; ++frame) {
+    for (int i = 0; i < ScenePlay::POOL; ++i) {
+      const auto at = static_cast<std::size_t>(i);
+      for (eng::SkeletonAnimation* body :
+           {battle.arrRobot[at]->skeletonRobot, battle.arrZombie[at]->skeletonZombie}) {
+        if (!body) continue;
+        body->update(0.025f);
+        body->updatePose();
+      }
+    }
   }
 }
 
@@ -127,26 +134,6 @@ double microseconds(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::micro>(b - a).count();
 }
 
-// ---- Separate measurement: posing alone at a new animation time ----
-// poseBodies above re-poses at the time the last frame already posed; this one moves every
-// body 1/40 s on first, so each pose is worked out afresh (what a frame pays). Runs after the
-// full-field figures, so they are measured as before.
-void benchPosingAhead(ScenePlay& battle, int steps) {
-  std::vector<double> us;
-  us.reserve(static_cast<std::size_t>(steps));
-  for (int i = 0; i < steps; ++i) {
-    const auto t0 = Clock::now();
-    for (int k = 0; k < ScenePlay::POOL; ++k) {
-      if (auto* body = battle.arrRobot[static_cast<std::size_t>(k)]->skeletonRobot)
-        body->update(0.025f);
-      if (auto* body = battle.arrZombie[static_cast<std::size_t>(k)]->skeletonZombie)
-        body->update(0.025f);
-    }
-    us.push_back(microseconds(t0, Clock::now()));
-  }
-  report("posing the 60 bodies 1/40 s on", us);
-}
-// ---- end of the separate measurement ----
 
 void benchFullField(eng::headless::HeadlessRunner& runner, ScenePlay& battle, int steps) {
   holdCastles(battle);
@@ -176,10 +163,9 @@ void benchFullField(eng::headless::HeadlessRunner& runner, ScenePlay& battle, in
   }
   std::printf("full field: %d of 60 units alive at every measured step\n", minAlive);
   report("simulation step (updateStep)", stepUs);
-  report("step + posing the 60 bodies", posedUs);
+  report("step + posing 60 bodies at 2 frames", posedUs);
   report("0.05 s of battle (2 frames, posing)", frameUs);
   std::printf("budget of a step: 50000 us; 1/1000 of it: 50 us\n");
-  benchPosingAhead(battle, steps);
 }
 
 void benchLongBattle(eng::headless::HeadlessRunner& runner, int level) {

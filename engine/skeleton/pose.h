@@ -81,4 +81,37 @@ void applyBoneKey(Pose& p, Timeline::Type type, const float v[4]) {
 /// Timeline colour values (0..1) as a colour.
 Color4B toColor(const float v[4]);
 
+/// Sets one keyed channel of a bone outright: the set-up value with the sampled key applied,
+/// or the set-up value alone before the first key (sampled = false). The same numbers as
+/// toSetup followed by applyBoneKey, for that channel only.
+template <typename Pose>
+void setBoneKey(Pose& p, const BoneData& b, Timeline::Type type, bool sampled, const float v[4]) {
+  if (type == Timeline::Type::Rotate) {
+    p.rotation = sampled ? b.rotation + v[0] : b.rotation;
+  } else if (type == Timeline::Type::Translate) {
+    p.x = sampled ? b.x + v[0] : b.x;
+    p.y = sampled ? b.y + v[1] : b.y;
+  } else if (type == Timeline::Type::Scale) {
+    p.scaleX = sampled ? b.scaleX * v[0] : b.scaleX;
+    p.scaleY = sampled ? b.scaleY * v[1] : b.scaleY;
+  }
+}
+
+/// The colour of a colour timeline at t from its key at or before t (i = keyAt(tl, t)), the
+/// same as sampleKey followed by toColor; false before the first key. A key that holds (stepped,
+/// the last one, or followed by one at the same time) gives its stored colour.
+inline bool sampleColor(const Timeline& tl, int i, float t, Color4B& out) {
+  if (i < 0) return false;
+  const auto at = static_cast<std::size_t>(i);
+  const Keyframe& a = tl.frames[at];
+  if (a.stepped || at + 1 >= tl.frames.size() || tl.frames[at + 1].time - a.time <= 0) {
+    out = a.color;
+    return true;
+  }
+  float v[4];
+  sampleKey(tl, i, t, v);
+  out = toColor(v);
+  return true;
+}
+
 }  // namespace eng::skel

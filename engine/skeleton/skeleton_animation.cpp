@@ -40,6 +40,7 @@ bool SkeletonAnimation::setAnimation(int track, const std::string& name, bool lo
 }
 
 void SkeletonAnimation::clearTracks() {
+  apply();  // the pose of the time reached stays, as it would had it been drawn
   anim_ = nullptr;
   animName_.clear();
   loop_ = false;
@@ -56,8 +57,13 @@ void SkeletonAnimation::onEnter() {
 }
 
 void SkeletonAnimation::update(float dt) {
+  // Only the clock moves here: the pose for the time reached is worked out when the skeleton
+  // is drawn or asked about, so a hidden or unseen one costs nothing.
   const float step = dt * timeScale_;
   if (std::isfinite(step) && step > 0) time_ += step;
+}
+
+void SkeletonAnimation::pose() {
   apply();
 }
 
@@ -73,14 +79,20 @@ void SkeletonAnimation::apply() {
   const float t = animationTime();
   const Posed now{anim_, t, poseEdits_};
   if (now == posed_) return;
+  // A channel no timeline of this animation keys keeps its set-up value from one pose to the
+  // next, so only a new animation or an edit of the pose calls for the whole set-up pose.
+  const bool outright = anim_->channelsUnique;
+  const bool fresh = !outright || posed_.anim != anim_ || posed_.edits != poseEdits_;
   posed_ = now;
   const auto& setupBones = data_->bones();
   const auto& setupSlots = data_->slots();
-  for (std::size_t i = 0; i < bones_.size(); ++i) skel::toSetup(bones_[i], setupBones[i]);
-  wanted_.resize(slots_.size());
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    slots_[i].color = setupSlots[i].color;
-    wanted_[i] = &setupSlots[i].attachment;
+  if (fresh) {
+    for (std::size_t i = 0; i < bones_.size(); ++i) skel::toSetup(bones_[i], setupBones[i]);
+    wanted_.resize(slots_.size());
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+      slots_[i].color = setupSlots[i].color;
+      wanted_[i] = &setupSlots[i].attachment;
+    }
   }
   // One remembered key per timeline; it only speeds up the search, so it need not be reset.
   keyHints_.resize(anim_->timelines.size(), -1);
@@ -88,16 +100,26 @@ void SkeletonAnimation::apply() {
     const Timeline& tl = anim_->timelines[n];
     const auto index = static_cast<std::size_t>(tl.index);
     const int key = keyHints_[n] = skel::keyAt(tl, t, keyHints_[n]);
-    float v[4];
     if (tl.type == Timeline::Type::Attachment) {
-      if (key >= 0 && static_cast<std::size_t>(key) < tl.names.size() && index < slots_.size())
+      if (index >= slots_.size()) continue;
+      // Before the first key the set-up attachment shows.
+      if (key >= 0 && static_cast<std::size_t>(key) < tl.names.size()) {
         wanted_[index] = &tl.names[static_cast<std::size_t>(key)];
-    } else if (!skel::sampleKey(tl, key, t, v)) {
-      continue;  // before the first key the set-up pose holds
+      } else if (outright) {
+        wanted_[index] = &setupSlots[index].attachment;
+      }
     } else if (tl.type == Timeline::Type::Color) {
-      if (index < slots_.size()) slots_[index].color = skel::toColor(v);
+      if (index >= slots_.size()) continue;
+      if (!skel::sampleColor(tl, key, t, slots_[index].color) && outright)
+        slots_[index].color = setupSlots[index].color;
     } else if (index < bones_.size()) {
-      skel::applyBoneKey(bones_[index], tl.type, v);
+      float v[4];
+      const bool sampled = skel::sampleKey(tl, key, t, v);
+      if (outright) {
+        skel::setBoneKey(bones_[index], setupBones[index], tl.type, sampled, v);
+      } else if (sampled) {
+        skel::applyBoneKey(bones_[index], tl.type, v);
+      }
     }
   }
   for (std::size_t i = 0; i < slots_.size(); ++i) show(i, *wanted_[i]);

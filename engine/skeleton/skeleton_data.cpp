@@ -1,7 +1,10 @@
 #include "eng/skeleton/skeleton_data.h"
 
+#include <algorithm>
+
 #include "eng/engine.h"
 #include "eng/log.h"
+#include "pose.h"
 #include "skeleton_json.h"
 
 namespace eng {
@@ -16,6 +19,27 @@ int indexByName(const std::vector<T>& items, const std::string& name) {
 }
 
 }  // namespace
+
+void finishAnimation(AnimationData& anim, std::size_t bones, std::size_t slots) {
+  anim.duration = 0;
+  anim.channelsUnique = true;
+  // One flag per bone and timeline type, then per slot and type.
+  constexpr std::size_t kTypes = 5;
+  std::vector<bool> seen((bones + slots) * kTypes, false);
+  for (Timeline& tl : anim.timelines) {
+    if (!tl.frames.empty()) anim.duration = std::max(anim.duration, tl.frames.back().time);
+    if (tl.type == Timeline::Type::Color) {
+      for (Keyframe& f : tl.frames) f.color = skel::toColor(f.v);
+    }
+    const bool onSlot = tl.type == Timeline::Type::Color || tl.type == Timeline::Type::Attachment;
+    const std::size_t count = onSlot ? slots : bones;
+    if (tl.index < 0 || static_cast<std::size_t>(tl.index) >= count) continue;  // never applied
+    const std::size_t at = ((onSlot ? bones : 0) + static_cast<std::size_t>(tl.index)) * kTypes +
+                           static_cast<std::size_t>(tl.type);
+    if (seen[at]) anim.channelsUnique = false;
+    seen[at] = true;
+  }
+}
 
 const AttachmentData* SkinData::find(int slot, const std::string& attachment) const {
   const auto bySlot = attachments.find(slot);

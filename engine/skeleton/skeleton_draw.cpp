@@ -35,18 +35,38 @@ skel::PageSize pageSize(const AtlasPage& page) {
 
 }  // namespace
 
+bool SkeletonRenderer::whollyOutside(const DrawContext& ctx, const Affine& world) const {
+  const Rect* visible = ctx.visibleArea();
+  // Draw records list what was drawn, seen or not, so a recorded frame leaves nothing out.
+  if (!visible || ctx.recording() || !drawnValid_) return false;
+  // The pose moves within a frame or two by much less than the skeleton's own size: the box
+  // of the last pose drawn, widened by that size (at least 100 units) on every side, stands in
+  // for the pose now.
+  const float grow = std::max({drawnLocal_.size.width, drawnLocal_.size.height, 100.0f});
+  const Rect around(drawnLocal_.origin.x - grow, drawnLocal_.origin.y - grow,
+                    drawnLocal_.size.width + 2 * grow, drawnLocal_.size.height + 2 * grow);
+  const Rect box = transformRect(world, around);
+  return box.maxX() < visible->minX() || box.minX() > visible->maxX() ||
+         box.maxY() < visible->minY() || box.minY() > visible->maxY();
+}
+
 void SkeletonRenderer::draw(DrawContext& ctx, const Affine& world, std::uint8_t opacity) {
   if (!data_) return;
+  if (whollyOutside(ctx, world)) return;
+  pose();
   const Atlas* atlas = data_->atlas().get();
   const Color3B tint = getDisplayedColor();
   const Texture* batchTexture = nullptr;
   BlendMode batchBlend = BlendMode::Normal;
-  Hull hull;
+  Hull hull, local;
   scratch_.clear();
   scratchIdx_.clear();
   const auto flush = [&] {
     if (!scratchIdx_.empty()) {
-      for (const Vertex& v : scratch_) hull.add(world.apply({v.x, v.y}));
+      for (const Vertex& v : scratch_) {
+        hull.add(world.apply({v.x, v.y}));
+        local.add({v.x, v.y});
+      }
       ctx.drawMesh(batchTexture, scratch_, scratchIdx_, world, batchBlend);
     }
     scratch_.clear();
@@ -71,6 +91,10 @@ void SkeletonRenderer::draw(DrawContext& ctx, const Affine& world, std::uint8_t 
                            scratch_, scratchIdx_);
   }
   flush();
+  drawnValid_ = !local.empty();
+  if (drawnValid_) {
+    drawnLocal_ = Rect(local.minX, local.minY, local.maxX - local.minX, local.maxY - local.minY);
+  }
   if (!ctx.recording()) return;
   const Size size = getContentSize();
   const Vec2 anchor = getAnchorPoint();

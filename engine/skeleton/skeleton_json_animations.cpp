@@ -53,8 +53,7 @@ void SkeletonJsonReader::readAnimation(const std::string& name, const Json& valu
   anim.name = name;
   if (const Json* bones = skel::readObject(value, "bones")) readBoneTimelines(*bones, anim);
   if (const Json* slots = skel::readObject(value, "slots")) readSlotTimelines(*slots, anim);
-  for (const Timeline& tl : anim.timelines)
-    anim.duration = std::max(anim.duration, tl.frames.back().time);
+  finishAnimation(anim, data.bones_.size(), data.slots_.size());
   data.animations_.push_back(std::move(anim));
 }
 

@@ -105,12 +105,14 @@ void SkeletonRenderer::resolveAttachments() {
 
 std::string SkeletonRenderer::getSlotAttachment(const std::string& slot) const {
   if (!data_) return {};
+  poseForReading();
   const int i = data_->findSlot(slot);
   return i < 0 ? std::string() : slots_[static_cast<std::size_t>(i)].attachment;
 }
 
 Affine SkeletonRenderer::getBoneWorld(const std::string& bone) const {
   if (!data_) return {};
+  poseForReading();
   const int i = data_->findBone(bone);
   return i < 0 ? Affine{} : bones_[static_cast<std::size_t>(i)].world;
 }

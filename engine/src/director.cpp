@@ -136,6 +136,11 @@ void Director::drawScene(Renderer& renderer, std::vector<DrawRecord>* records) {
   renderer.beginFrame(static_cast<int>(px.width), static_cast<int>(px.height));
   if (const std::shared_ptr<Scene> scene = running_) {
     DrawContext ctx(renderer, view_.designToWindowTransform(), view_.getScaleX(), records);
+    // Show all covers the bands beside the design area, so nothing outside it is seen.
+    const Size design = view_.getDesignResolutionSize();
+    if (design.width > 0 && design.height > 0) {
+      ctx.setVisibleArea(Rect(0, 0, design.width, design.height));
+    }
     drawTree(*scene, ctx);
   }
   if (const std::shared_ptr<Node> overlay = overlay_) {

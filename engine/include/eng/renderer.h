@@ -93,6 +93,13 @@ class DrawContext {
   /// Adds a draw record if recording is on.
   void record(DrawRecord r);
   bool recording() const { return records_ != nullptr; }
+  /// The part of design space that reaches the window (what lies outside it is covered or
+  /// cut off), when the director has said so; nodes may leave out what falls wholly outside.
+  void setVisibleArea(const Rect& area) {
+    visible_ = area;
+    hasVisible_ = true;
+  }
+  const Rect* visibleArea() const { return hasVisible_ ? &visible_ : nullptr; }
 
  private:
   Renderer& renderer_;
@@ -100,6 +107,8 @@ class DrawContext {
   float contentScale_;
   std::vector<DrawRecord>* records_;
   std::vector<Vertex> scratch_;
+  Rect visible_;
+  bool hasVisible_ = false;
 };
 
 }  // namespace eng

@@ -110,3 +110,97 @@ TEST(SkeletonPoseReuse, RestartingTheSameAnimationPosesItsStartAgain) {
 }
 
 }  // namespace
+
+namespace unseen {
+
+/// Counts the times a node is asked to bring its pose up to date.
+class CountingNode : public SkeletonAnimation {
+ public:
+  static std::shared_ptr<CountingNode> make() {
+    std::shared_ptr<CountingNode> node(new CountingNode());
+    node->init(skeltest::basicData());
+    node->setAnimation(0, "walk", true);
+    return node;
+  }
+  int poses = 0;
+
+ protected:
+  void pose() override {
+    ++poses;
+    SkeletonAnimation::pose();
+  }
+};
+
+/// Draws the node placed at x, into a screen of 1280 x 768 design units.
+std::vector<enginetest::FakeRenderer::Call> drawAt(SkeletonAnimation& node, float x) {
+  enginetest::FakeRenderer renderer;
+  eng::DrawContext ctx(renderer, eng::Affine{}, 1.0f, nullptr);
+  ctx.setVisibleArea(eng::Rect(0, 0, 1280, 768));
+  node.draw(ctx, eng::Affine{1, 0, 0, 1, x, 300}, 255);
+  return renderer.calls;
+}
+
+TEST(SkeletonUnseen, ClockRunsWithoutPosingAndTheFirstDrawAfterShowsThePoseOfItsTime) {
+  auto node = CountingNode::make();
+  node->update(0.3f);
+  EXPECT_EQ(node->poses, 0);  // advancing the clock poses nothing
+  ASSERT_FALSE(drawAt(*node, 600).empty());
+  EXPECT_EQ(node->poses, 1);
+  // Far off screen: left out, and not posed, while its animation plays on across keys.
+  for (int i = 0; i < 9; ++i) {
+    node->update(0.07f);
+    EXPECT_TRUE(drawAt(*node, 9000).empty());
+  }
+  EXPECT_EQ(node->poses, 1);
+  EXPECT_FLOAT_EQ(node->getTrackTime(), 0.3f + 9 * 0.07f);
+  // Back on screen, the pose is the one of the time reached, bit for bit.
+  auto fresh = SkeletonAnimation::createWithData(skeltest::basicData());
+  fresh->setAnimation(0, "walk", true);
+  fresh->update(node->getTrackTime());
+  const auto got = drawAt(*node, 600);
+  const auto want = drawAt(*fresh, 600);
+  EXPECT_EQ(node->poses, 2);
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t c = 0; c < got.size(); ++c) {
+    ASSERT_EQ(got[c].vertices.size(), want[c].vertices.size());
+    for (std::size_t v = 0; v < got[c].vertices.size(); ++v)
+      EXPECT_TRUE(same(got[c].vertices[v], want[c].vertices[v]));
+  }
+}
+
+TEST(SkeletonUnseen, ANodeJustOffTheEdgeIsStillDrawn) {
+  auto node = CountingNode::make();
+  drawAt(*node, 600);
+  // Its box ends left of the screen, but within the margin a pose may reach in a frame.
+  EXPECT_FALSE(drawAt(*node, -60).empty());
+}
+
+}  // namespace unseen
+
+TEST(SkeletonPoseReuse, KeysThatStartLateGiveTheSetUpPoseBeforeThemOnEveryLoop) {
+  // Hip turned and moved, the body faded and the hand hidden only from 0.5 s on: each loop
+  // starts again in the set-up pose, which the pose before must not leave behind.
+  std::string json = skeltest::kSkeleton;
+  const std::string late = R"("late": {
+      "bones": { "hip": {
+          "rotate": [ { "time": 0.5, "value": 30 }, { "time": 1, "value": 60 } ],
+          "translate": [ { "time": 0.5, "x": 7, "y": 1 } ] } },
+      "slots": {
+        "hand": { "attachment": [ { "time": 0.5, "name": null } ] },
+        "body": { "rgba": [ { "time": 0.5, "color": "ff000080" }, { "time": 1, "color": "00ff00ff" } ] } }
+    },
+    "still": {)";
+  json.replace(json.find("\"still\": {"), std::string("\"still\": {").size(), late);
+  const auto data = eng::SkeletonData::parse(json, skeltest::texturedAtlas(), 1.0f);
+  ASSERT_TRUE(data);
+  auto node = SkeletonAnimation::createWithData(data);
+  node->setAnimation(0, "late", true);
+  for (int i = 0; i < 30; ++i) {
+    node->update(0.13f);
+    auto fresh = SkeletonAnimation::createWithData(data);
+    fresh->setAnimation(0, "late", true);
+    fresh->update(node->getTrackTime());
+    SCOPED_TRACE("at " + std::to_string(node->getTrackTime()));
+    expectSame(shown(*node), shown(*fresh));
+  }
+}

@@ -35,6 +35,8 @@ class SkeletonRenderer : public Node {
   std::string getSlotAttachment(const std::string& slot) const;
   /// World-space (node-local) transform of a bone after the last pose: a, b, c, d, x, y.
   Affine getBoneWorld(const std::string& bone) const;
+  /// Poses the skeleton for its animation's present time now, as drawing it would.
+  void updatePose() { pose(); }
 
   void draw(DrawContext& ctx, const Affine& world, std::uint8_t opacity) override;
 
@@ -43,6 +45,10 @@ class SkeletonRenderer : public Node {
   void init(std::shared_ptr<const SkeletonData> d);
   /// Recomputes bone world transforms from local values.
   void updateWorldTransform();
+  /// Brings the pose up to date before it is drawn or read; animated nodes pose here.
+  virtual void pose() {}
+  /// Poses a node whose pose is only being read (the pose is a cache of the animation's state).
+  void poseForReading() const { const_cast<SkeletonRenderer*>(this)->pose(); }
 
   /// The local values of a bone, in the order localTransform takes them.
   struct BoneLocal {
@@ -81,6 +87,11 @@ class SkeletonRenderer : public Node {
   /// Counts changes of the pose made other than by playing an animation (set-up pose, skin).
   std::uint32_t poseEdits_ = 0;
   std::vector<skel::RegionQuad> quads_;  // per slot: what its region attachment draws
+  /// The node-space box of what the last draw showed (drawnValid_: it showed something); a
+  /// skeleton whose box lies far outside the visible area is neither posed nor drawn.
+  bool whollyOutside(const DrawContext& ctx, const Affine& world) const;
+  Rect drawnLocal_;
+  bool drawnValid_ = false;
   std::vector<Vertex> scratch_;
   std::vector<int> scratchIdx_;
 };
@@ -105,12 +116,15 @@ class SkeletonAnimation : public SkeletonRenderer {
   bool isComplete() const;
   void setTimeScale(float s) { timeScale_ = s; }
 
-  /// Advances the animation by dt seconds and poses the skeleton (update(0) just poses).
+  /// Advances the animation by dt seconds. The pose follows when the node is drawn (or a bone
+  /// or slot is asked about), once for each new animation time: a node that is hidden, off
+  /// screen or never drawn keeps its clock going without being posed.
   void update(float dt) override;
   void onEnter() override;
 
  protected:
   SkeletonAnimation() = default;
+  void pose() override;
 
  private:
   void apply();

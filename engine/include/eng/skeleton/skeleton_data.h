@@ -55,6 +55,7 @@ struct Keyframe {
   float time = 0;
   float v[4] = {0, 0, 0, 0};  // rotate: v0; translate/scale: v0, v1; rgba: 0..1 each
   bool stepped = false;
+  Color4B color;  // colour timelines: v as a colour, what the key shows where it holds still
 };
 
 struct Timeline {
@@ -68,7 +69,15 @@ struct AnimationData {
   std::string name;
   float duration = 0;
   std::vector<Timeline> timelines;
+  /// At most one timeline of each type per bone and per slot (what the JSON reader makes).
+  /// Then a pose can write every keyed channel outright and leave the others at their set-up
+  /// values; otherwise timelines add up and every pose starts again from the set-up pose.
+  bool channelsUnique = true;
 };
+
+/// Works out what AnimationData keeps beside its timelines (the duration, the key colours,
+/// channelsUnique) once the timelines are read.
+void finishAnimation(AnimationData& anim, std::size_t bones, std::size_t slots);
 
 class SkeletonData {
  public:
