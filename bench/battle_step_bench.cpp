@@ -1,8 +1,8 @@
 /// @file battle_step_bench.cpp What the battle costs on the headless back end, reported and not
 /// asserted:
 ///  - one simulation step with all 30 soldier and 30 zombie slots alive and fighting: alone,
-///    with the 60 bodies posed at its two frames' times, and as the two engine frames of its 0.05 s (posing, actions and
-///    the headless draw of the whole scene included);
+///    with the 60 bodies posed at its two frames' times, and as the two engine frames of its 0.05 s
+///    (posing, actions and the headless draw of the whole scene included);
 ///  - the wall time of a whole 10-minute battle (auto mode buying soldiers, the castles held
 ///    up so the battle lasts).
 ///   battle_step_bench [asset-dir] [steps] [level]
@@ -133,7 +133,6 @@ void poseBodies(ScenePlay& battle) {
 double microseconds(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::micro>(b - a).count();
 }
-
 
 void benchFullField(eng::headless::HeadlessRunner& runner, ScenePlay& battle, int steps) {
   holdCastles(battle);

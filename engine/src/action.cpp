@@ -9,7 +9,11 @@ void Action::startWithTarget(Node* target) {
   target_ = target;
 }
 
-ActionInterval::ActionInterval(float seconds) : duration_(std::max<Micros>(0, toMicros(seconds))) {}
+Micros ActionInterval::lengthOf(float seconds) {
+  return std::max<Micros>(0, toMicros(seconds));
+}
+
+ActionInterval::ActionInterval(float seconds) : duration_(lengthOf(seconds)) {}
 
 void ActionInterval::startWithTarget(Node* target) {
   Action::startWithTarget(target);

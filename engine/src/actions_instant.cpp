@@ -25,6 +25,32 @@ ActionPtr CallFunc::clone() const {
   return create(fn_);
 }
 
+std::shared_ptr<DelayedCall> DelayedCall::create(float seconds, std::function<void()> fn) {
+  return std::shared_ptr<DelayedCall>(new DelayedCall(seconds, std::move(fn)));
+}
+
+void DelayedCall::startWithTarget(Node* target) {
+  ActionInterval::startWithTarget(target);
+  called_ = false;
+}
+
+Micros DelayedCall::step(Micros dt) {
+  if (called_) return dt;
+  const Micros left = ActionInterval::step(dt);
+  if (!ActionInterval::isDone()) return left;
+  called_ = true;
+  if (fn_) fn_();
+  return left;
+}
+
+void DelayedCall::setDelay(float seconds) {
+  if (!isRunning()) duration_ = lengthOf(seconds);
+}
+
+ActionPtr DelayedCall::clone() const {
+  return sameLength(create(0, fn_));
+}
+
 std::shared_ptr<RemoveSelf> RemoveSelf::create() {
   return std::shared_ptr<RemoveSelf>(new RemoveSelf());
 }

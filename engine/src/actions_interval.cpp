@@ -15,6 +15,12 @@ std::shared_ptr<MoveTo> MoveTo::create(float seconds, Vec2 to) {
   return std::shared_ptr<MoveTo>(new MoveTo(seconds, to));
 }
 
+void MoveTo::reset(float seconds, Vec2 to) {
+  if (isRunning()) return;
+  duration_ = lengthOf(seconds);
+  to_ = to;
+}
+
 void MoveTo::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   if (target) from_ = target->getPosition();

@@ -22,10 +22,13 @@ std::shared_ptr<Sprite> Sprite::create() {
 }
 
 void Sprite::setTexture(const std::string& file) {
-  file_ = file;
-  texture_ = nullptr;
   Engine* engine = Engine::current();
-  if (engine && !file.empty()) texture_ = engine->textures().addImage(file);
+  setTexture(engine && !file.empty() ? engine->textures().addImage(file) : nullptr, file);
+}
+
+void Sprite::setTexture(TexturePtr texture, const std::string& file) {
+  file_ = file;
+  texture_ = std::move(texture);
   texRect_ = texture_ ? Rect(0, 0, static_cast<float>(texture_->width()),
                              static_cast<float>(texture_->height()))
                       : Rect{};

@@ -52,3 +52,61 @@ TEST_F(InstantActionTest, RemoveSelfOnANodeWithoutParentDoesNothingHarmful) {
 }
 
 }  // namespace
+
+namespace delayed {
+
+class DelayedCallTest : public FrameFixture {
+ protected:
+  /// The frames in which a DelayedCall and a DelayTime + CallFunc sequence, run side by side on
+  /// one node with the same delay, make their calls.
+  std::pair<int, int> callFrames(eng::Node& node, const std::shared_ptr<eng::DelayedCall>& call,
+                                 float seconds, int& calledAt) {
+    int sequenceAt = 0;
+    calledAt = 0;
+    call->setDelay(seconds);
+    node.runAction(call);
+    node.runAction(eng::Sequence::create(
+        {eng::DelayTime::create(seconds), eng::CallFunc::create([&] { sequenceAt = frameNo(); })}));
+    framesUntilIdle(node);
+    return {calledAt, sequenceAt};
+  }
+};
+
+TEST_F(DelayedCallTest, CallsInTheFrameADelayAndCallSequenceDoesAndRunsAgain) {
+  auto node = addNode();
+  int calledAt = 0;
+  int calls = 0;
+  auto call = eng::DelayedCall::create(0, [&] {
+    calledAt = frameNo();
+    ++calls;
+  });
+  // One action run again and again, with delays on, between and off the frame ticks.
+  const float delays[] = {0.0f, 0.01f, 0.025f, 0.05f, 0.6f, 1.0f, 1.5f, 2.7f, 3.03f};
+  for (float seconds : delays) {
+    SCOPED_TRACE(seconds);
+    const auto [delayed, sequence] = callFrames(*node, call, seconds, calledAt);
+    EXPECT_GT(delayed, 0);
+    EXPECT_EQ(delayed, sequence);
+  }
+  EXPECT_EQ(calls, static_cast<int>(std::size(delays)));
+}
+
+TEST_F(DelayedCallTest, WaitsWhileItsNodeIsPausedAndIsLeftUncalledWhenStopped) {
+  auto node = addNode();
+  int calls = 0;
+  auto call = eng::DelayedCall::create(0.05f, [&] { ++calls; });
+  node->runAction(call);
+  node->pause();
+  frames(10);
+  EXPECT_EQ(calls, 0);
+  node->resume();
+  frames(2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(call->isRunning());
+  node->runAction(call);
+  node->stopAllActions();
+  frames(5);
+  EXPECT_EQ(calls, 1);
+}
+
+}  // namespace delayed

@@ -112,3 +112,30 @@ TEST_F(IntervalActionTest, ClonesRunTheSameActionOnAnotherNode) {
 }
 
 }  // namespace
+
+namespace reused {
+
+class MoveToResetTest : public FrameFixture {};
+
+TEST_F(MoveToResetTest, AMoveRunAgainAfterResetGoesAsANewOne) {
+  auto reused = addNode();
+  auto fresh = addNode();
+  auto move = eng::MoveTo::create(0.05f, {10, 0});
+  reused->runAction(move);
+  frames(3);
+  ASSERT_FALSE(move->isRunning());
+  move->reset(0.1f, {40, 8});
+  reused->runAction(move);
+  move->reset(9.0f, {0, 0});  // ignored while it runs
+  fresh->setPosition(10, 0);
+  fresh->runAction(eng::MoveTo::create(0.1f, {40, 8}));
+  for (int i = 0; i < 5; ++i) {
+    frames(1);
+    EXPECT_EQ(reused->getPosition().x, fresh->getPosition().x);
+    EXPECT_EQ(reused->getPosition().y, fresh->getPosition().y);
+  }
+  EXPECT_FALSE(move->isRunning());
+  EXPECT_EQ(reused->getPosition().x, 40.0f);
+}
+
+}  // namespace reused

@@ -34,6 +34,8 @@ class Action {
   Node* getTarget() const { return target_; }
   void setTag(int t) { tag_ = t; }
   int getTag() const { return tag_; }
+  /// True from being run on a node until it ends or is stopped.
+  bool isRunning() const { return managed_; }
 
  protected:
   Node* target_ = nullptr;
@@ -62,6 +64,8 @@ class ActionInterval : public Action {
     static_cast<ActionInterval&>(*copy).duration_ = duration_;
     return copy;
   }
+  /// A length in seconds as the action keeps it.
+  static Micros lengthOf(float seconds);
   Micros duration_;
   Micros elapsed_ = 0;
   bool first_ = true;  // not stepped since it started

@@ -12,6 +12,9 @@ namespace eng {
 class MoveTo : public ActionInterval {
  public:
   static std::shared_ptr<MoveTo> create(float seconds, Vec2 to);
+  /// Another length and end point for the next run (as create would make them); ignored while
+  /// it runs.
+  void reset(float seconds, Vec2 to);
   void startWithTarget(Node* target) override;
   void update(float t) override;
   ActionPtr clone() const override;
@@ -86,6 +89,26 @@ class DelayTime : public ActionInterval {
 
  protected:
   explicit DelayTime(float s) : ActionInterval(s) {}
+};
+
+/// Waits, then calls a function once, in the frame the wait is over: the same as a sequence
+/// of a DelayTime and a CallFunc, in one action that can be run again (with another delay)
+/// once it has ended, so a call made again and again needs no new action each time.
+class DelayedCall : public ActionInterval {
+ public:
+  static std::shared_ptr<DelayedCall> create(float seconds, std::function<void()> fn);
+  void startWithTarget(Node* target) override;
+  Micros step(Micros dt) override;
+  bool isDone() const override { return called_; }
+  void update(float) override {}
+  ActionPtr clone() const override;
+  /// The delay of the next run; ignored while it runs.
+  void setDelay(float seconds);
+
+ protected:
+  DelayedCall(float s, std::function<void()> f) : ActionInterval(s), fn_(std::move(f)) {}
+  std::function<void()> fn_;
+  bool called_ = false;
 };
 
 /// Runs actions one after the other.

@@ -20,8 +20,12 @@ class Sprite : public Node {
 
   /// Replaces the picture; the content size becomes the new picture's size.
   void setTexture(const std::string& file);
+  /// The same with a picture already loaded (the file it came from names it in draw records),
+  /// for a sprite that changes its picture often.
+  void setTexture(TexturePtr texture, const std::string& file);
   const std::string& getFileName() const { return file_; }
   const Texture* getTexture() const { return texture_.get(); }
+  const TexturePtr& getTexturePtr() const { return texture_; }
   bool hasTexture() const { return texture_ != nullptr; }
 
   /// Horizontal mirroring about the sprite's centre.

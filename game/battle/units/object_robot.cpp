@@ -92,7 +92,7 @@ void ObjectRobot::updateSchedule(float dt) {
 void ObjectRobot::setDirector(eng::Vec2 cell, eng::Vec2 screen) {
   units::beginMoveStep(*this, cell, units::depthOfRobot(cell.y));
   if (varAnimation != 0) playAnimation(0, true);
-  units::startMove(skeletonRobot, timeMove, screen);
+  units::startMove(skeletonRobot, move_, timeMove, screen);
 }
 
 void ObjectRobot::setRobotAttack() {
@@ -100,7 +100,7 @@ void ObjectRobot::setRobotAttack() {
   varStatus = kinds::kAttacking;
   timeStatus = 0;
   const kinds::SoldierKind& kind = kinds::soldierKind(kindRobot);
-  if (kind.hitsLater()) units::callAfter(*this, kind.hitDelay, [this] { setDoctorAttack(); });
+  if (kind.hitsLater()) doctorCall_.start(*this, kind.hitDelay);
   if (varAnimation != 1) playAnimation(1, !kind.has(kinds::kBlast));
 }
 
@@ -172,7 +172,7 @@ void ObjectRobot::setAnimationAddBlood() {
   if (!heal) return;
   heal->setPosition(bodyPosition());
   skeletonHeal = heal;
-  units::callAfter(*this, 1.0f, [this] { isRemoveHeal = true; });
+  healEnd_.start(*this, 1.0f);
 }
 
 void ObjectRobot::updateEffects(float dt) {

@@ -59,4 +59,7 @@ class ObjectRobot : public eng::Sprite {
   units::LayerNode<eng::Sprite> holdBlood_;
   std::shared_ptr<eng::Action> splashPop_;
   units::LayerNode<eng::SkeletonAnimation> holdHeal_;
+  std::shared_ptr<eng::MoveTo> move_;
+  units::TimedCall doctorCall_{[this] { setDoctorAttack(); }};
+  units::TimedCall healEnd_{[this] { isRemoveHeal = true; }};
 };

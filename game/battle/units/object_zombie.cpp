@@ -149,7 +149,7 @@ void ObjectZombie::setDirector(eng::Vec2 cell, eng::Vec2 screen) {
   if (varBlood <= 0) return;
   units::beginMoveStep(*this, cell, units::depthOfZombie(cell.y));
   if (varAnimation != 0) playAnimation(0, true);
-  units::startMove(skeletonZombie, timeMove, screen);
+  units::startMove(skeletonZombie, move_, timeMove, screen);
 }
 
 void ObjectZombie::setZombieAttack() {
@@ -158,7 +158,7 @@ void ObjectZombie::setZombieAttack() {
   if (kind.has(kinds::kBomber)) {
     varBlood = 0;
   } else if (kind.hitsLater()) {
-    units::callAfter(*this, kind.hitDelay, [this] { setDoctorAttack(); });
+    doctorCall_.start(*this, kind.hitDelay);
   }
   ControlAudio::runSoundZombieAttach(kindZombie);
   varStatus = kinds::kAttacking;

@@ -4,6 +4,8 @@
 /// event flags the scene polls (it never calls back into the scene).
 #pragma once
 
+#include <array>
+
 #include "battle/units/unit_effects.h"
 #include "eng/skeleton/skeleton_animation.h"
 #include "eng/sprite.h"
@@ -71,4 +73,10 @@ class ObjectZombie : public eng::Sprite {
   units::LayerNode<eng::SkeletonAnimation> holdSkeleton_;
   units::LayerNode<eng::Sprite> holdBlood_;
   units::LayerNode<eng::SkeletonAnimation> holdHeal_;
+  std::shared_ptr<eng::MoveTo> move_;
+  units::TimedCall doctorCall_{[this] { setDoctorAttack(); }};
+  units::TimedCall healEnd_{[this] { isRemoveHeal = true; }};
+  /// Shows a frame of the hit splash; the pictures are looked up once.
+  void showSplashFrame(eng::Sprite& splash, int frame);
+  std::array<eng::TexturePtr, 4> splashTextures_;
 };

@@ -12,11 +12,16 @@ constexpr int kMoveTag = 1;
 
 }  // namespace
 
-void startMove(eng::Node* body, float seconds, eng::Vec2 to) {
+void startMove(eng::Node* body, std::shared_ptr<eng::MoveTo>& move, float seconds, eng::Vec2 to) {
   if (!body) return;
   stopMove(body);
-  auto move = eng::MoveTo::create(seconds, to);
-  move->setTag(kMoveTag);
+  // Still running: the move was on another body (a slot's body is made anew at each start).
+  if (!move || move->isRunning()) {
+    move = eng::MoveTo::create(seconds, to);
+    move->setTag(kMoveTag);
+  } else {
+    move->reset(seconds, to);
+  }
   body->runAction(move);
 }
 
@@ -47,6 +52,18 @@ void replay(eng::SkeletonAnimation& node, const std::string& animation, bool loo
 void callAfter(eng::Node& node, float seconds, std::function<void()> fn) {
   node.runAction(eng::Sequence::create(
       {eng::DelayTime::create(seconds), eng::CallFunc::create(std::move(fn))}));
+}
+
+void TimedCall::start(eng::Node& node, float seconds) {
+  for (const auto& action : actions_) {
+    if (!action->isRunning()) {
+      action->setDelay(seconds);
+      node.runAction(action);
+      return;
+    }
+  }
+  actions_.push_back(eng::DelayedCall::create(seconds, fn_));
+  node.runAction(actions_.back());
 }
 
 void removeAfter(eng::Node& node, float seconds) {

@@ -7,7 +7,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "eng/actions.h"
 #include "eng/node.h"
 #include "eng/skeleton/skeleton_animation.h"
 
@@ -71,8 +73,9 @@ T* createInLayer(eng::Node* layer) {
 }
 
 /// Moves a unit's body to a point in a straight line in the given time, replacing a move that
-/// has not finished; stopMove ends such a move where it is.
-void startMove(eng::Node* body, float seconds, eng::Vec2 to);
+/// has not finished; stopMove ends such a move where it is. The unit keeps the move action
+/// (move) and it is run again each time, so walking makes no new action at every cell.
+void startMove(eng::Node* body, std::shared_ptr<eng::MoveTo>& move, float seconds, eng::Vec2 to);
 void stopMove(eng::Node* body);
 
 /// A skeleton loaded from its own files at scale 1, skin "default", slots at the set-up pose,
@@ -88,6 +91,18 @@ void replay(eng::SkeletonAnimation& node, const std::string& animation, bool loo
 /// Runs fn on the node's own action list after a delay (frame time: it keeps running through
 /// the battle's pause, stops when the node leaves the scene).
 void callAfter(eng::Node& node, float seconds, std::function<void()> fn);
+
+/// callAfter for a call a unit makes again and again: the same timing, on actions it keeps
+/// and runs again once they have ended. Delays started while others wait run side by side.
+class TimedCall {
+ public:
+  explicit TimedCall(std::function<void()> fn) : fn_(std::move(fn)) {}
+  void start(eng::Node& node, float seconds);
+
+ private:
+  std::function<void()> fn_;
+  std::vector<std::shared_ptr<eng::DelayedCall>> actions_;
+};
 
 /// Removes a node from its parent after a delay (a timed action on the node itself).
 void removeAfter(eng::Node& node, float seconds);

@@ -21,6 +21,18 @@ const std::string& splashFrame(int frame) {
 
 }  // namespace
 
+void ObjectZombie::showSplashFrame(eng::Sprite& splash, int frame) {
+  const auto at = static_cast<std::size_t>(std::clamp(frame, 0, kSplashFrames - 1));
+  eng::TexturePtr& texture = splashTextures_[at];
+  // A picture that cannot be read is asked for again next time, as a sprite would.
+  if (!texture) {
+    splash.setTexture(splashFrame(frame));
+    texture = splash.getTexturePtr();
+    return;
+  }
+  splash.setTexture(texture, splashFrame(frame));
+}
+
 bool ObjectZombie::subDamage(int amount) {
   if (varBlood < 1) return false;
   const kinds::ZombieKind& kind = kinds::zombieKind(kindZombie);
@@ -80,7 +92,7 @@ void ObjectZombie::setBloodZombie() {
   timeBloodEffect = 0;
   eng::Sprite* splash = holdBlood_.revive(nodeParent, varZOrder);
   if (splash) {
-    splash->setTexture(splashFrame(0));
+    showSplashFrame(*splash, 0);
   } else {
     splash = holdBlood_.attach(nodeParent, eng::Sprite::create(splashFrame(0)), varZOrder);
   }
@@ -105,7 +117,7 @@ void ObjectZombie::setAnimationAddBlood() {
   if (!heal) return;
   heal->setPosition(bodyPosition());
   skeletonHeal = heal;
-  units::callAfter(*this, 1.5f, [this] { isRemoveHeal = true; });
+  healEnd_.start(*this, 1.5f);
 }
 
 void ObjectZombie::updateEffects(float dt) {
@@ -119,7 +131,7 @@ void ObjectZombie::updateEffects(float dt) {
         spriteBlood = nullptr;
       } else {
         spriteBlood->setTag(frame);
-        spriteBlood->setTexture(splashFrame(frame));
+        showSplashFrame(*spriteBlood, frame);
       }
     }
   }
