@@ -19,4 +19,9 @@ struct PackResult {
 /// Packs with `padding` pixels between rectangles and around the page edge.
 PackResult shelfPack(const std::vector<PackRect>& rects, int padding = 2, int maxSize = 2048);
 
+/// The same shelves on the page of least area that holds them, of any width and height (both
+/// multiples of 4, at most maxSize): for pages whose pictures are large and few, where rounding
+/// up to a power of two would leave most of the page, and the memory it takes, empty.
+PackResult fitPack(const std::vector<PackRect>& rects, int padding = 2, int maxSize = 2048);
+
 }  // namespace skelgen
