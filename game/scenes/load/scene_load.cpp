@@ -36,6 +36,16 @@ void removeTexture(int i) {
   eng::Engine::get().textures().removeTextureForKey(List[static_cast<std::size_t>(i)]);
 }
 
+/// What the scene left behind and the next one does not load: pictures that nothing shows any
+/// more (the ones a scene loaded for itself as it went, beside its list) are released with the
+/// scene, except the shared ones of the first start. The skeleton cache holds its atlases'
+/// pages, so they stay.
+void releaseUnusedTextures() {
+  const std::vector<std::string> shared(SceneLoad::arrSpineLoadGeneral.begin(),
+                                        SceneLoad::arrSpineLoadGeneral.end());
+  eng::Engine::get().textures().removeUnusedTextures(shared);
+}
+
 void cacheSkeleton(int record) {
   SkeletonCache::cacheRecord(record);
 }
@@ -160,6 +170,7 @@ void SceneLoad::update(float) {
       return;
     }
     // The frame after the last item moves on instead of doing one.
+    if (varLoadState == STATE_DROP_PLAY || varLoadState == STATE_DROP_MAPS) releaseUnusedTextures();
     varLoadCount = 0;
     varLoadState = step.next;
     if (step.open) eng::Engine::get().director().replaceScene(step.open());
