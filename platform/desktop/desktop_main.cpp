@@ -4,9 +4,12 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/frame_pacer.h"
 #include "desktop/desktop_platform.h"
@@ -64,9 +67,37 @@ void backgroundFrame(Engine& engine, DesktopPlatform& platform) {
   platform.setDrawing(true);
 }
 
+/// How long each frame took, when TARVELMONT_FRAME_TIMES names a file (the benchmarks compare
+/// back ends by it): one number of microseconds a line, written when the program ends.
+class FrameTimes {
+ public:
+  FrameTimes()
+      : path_(std::getenv("TARVELMONT_FRAME_TIMES") ? std::getenv("TARVELMONT_FRAME_TIMES") : "") {}
+  ~FrameTimes() {
+    if (path_.empty()) return;
+    if (std::FILE* f = std::fopen(path_.c_str(), "w")) {
+      for (const Micros t : times_) std::fprintf(f, "%lld\n", static_cast<long long>(t));
+      std::fclose(f);
+    }
+  }
+  FrameTimes(const FrameTimes&) = delete;
+  FrameTimes& operator=(const FrameTimes&) = delete;
+  void frame(Engine& engine) {
+    if (path_.empty()) return engine.frame();
+    const Micros start = nowMicros();
+    engine.frame();
+    times_.push_back(nowMicros() - start);
+  }
+
+ private:
+  std::string path_;
+  std::vector<Micros> times_;
+};
+
 /// Runs until the game ends or the frame limit (0 = none) is reached; returns frames run.
 long runLoop(Engine& engine, DesktopPlatform& platform, const Options& o,
              desktop::InputScript* script) {
+  FrameTimes timed;
   Director& director = engine.director();
   const auto limitReached = [&](long ran) { return o.frames != 0 && ran >= o.frames; };
   FramePacer pacer;
@@ -87,7 +118,7 @@ long runLoop(Engine& engine, DesktopPlatform& platform, const Options& o,
       platform.setDrawing(i == due - 1 || last);
       if (last && !o.screenshot.empty()) platform.requestScreenshot(o.screenshot);
       if (script) script->pushDue(ran, o.windowWidth, o.windowHeight);
-      engine.frame();
+      timed.frame(engine);
       ++ran;
     }
   }

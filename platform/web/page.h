@@ -6,8 +6,8 @@ extern "C" {
 void tv_page_install();
 int tv_page_hidden();
 int tv_page_online();
-/// Whether the page's address asks for draw records ("?records").
-int tv_page_records_asked();
+/// Whether the page's address carries the flag ("?records", "?finish").
+int tv_page_flag(const char* name);
 /// A message in place of the game (it cannot run), and a one-line notice above it.
 void tv_page_message(const char* text);
 void tv_page_notice(const char* text);

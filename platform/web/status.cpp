@@ -11,6 +11,9 @@ namespace {
 
 Engine* gEngine = nullptr;
 WebPlatform* gPlatform = nullptr;
+std::vector<Micros> gFrameTimes;
+// About 80 minutes of frames; older ones are dropped when nobody collects them.
+constexpr std::size_t kMaxFrameTimes = 200'000;
 
 std::string quoted(const std::string& s) {
   std::string out = "\"";
@@ -55,6 +58,11 @@ void watchStatus(Engine& engine, WebPlatform& platform) {
   gPlatform = &platform;
 }
 
+void recordFrameTime(Micros took) {
+  if (gFrameTimes.size() >= kMaxFrameTimes) gFrameTimes.clear();
+  gFrameTimes.push_back(took);
+}
+
 }  // namespace eng::web
 
 /// The status as JSON, valid until the next call.
@@ -72,5 +80,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* tv_web_status() {
         number(win.width) + "," + number(win.height) + "]" + ",\"viewport\":[" +
         number(vp.origin.x) + "," + number(vp.origin.y) + "," + number(vp.size.width) + "," +
         number(vp.size.height) + "]" + ",\"records\":" + records(gEngine->lastFrameRecords()) + "}";
+  return out.c_str();
+}
+
+/// The frame times kept since the last call, microseconds, as a JSON array; valid until the next
+/// call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tv_web_frame_times() {
+  static std::string out;
+  out = "[";
+  for (const eng::Micros t : eng::web::gFrameTimes) {
+    if (out.size() > 1) out += ",";
+    out += std::to_string(t);
+  }
+  out += "]";
+  eng::web::gFrameTimes.clear();
   return out.c_str();
 }

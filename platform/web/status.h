@@ -10,5 +10,7 @@ namespace eng::web {
 
 /// Makes tv_web_status() answer about this engine and platform.
 void watchStatus(Engine& engine, WebPlatform& platform);
+/// Keeps how long a frame took (tv_web_frame_times() hands them out, for the benchmark).
+void recordFrameTime(Micros took);
 
 }  // namespace eng::web

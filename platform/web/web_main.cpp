@@ -5,10 +5,12 @@
 /// and showing are handled at once, inside the page's event.
 #include "web/web_main.h"
 
+#include <GLES2/gl2.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -29,13 +31,28 @@ using web::WebPlatform;
 // Where the build packs the asset folder in the page's file system.
 constexpr const char* kAssetDir = "/assets";
 
+/// Blocks until the frame drawn so far is on the canvas: reading a pixel back is the one call the
+/// browser must finish the drawing for (a WebGL finish returns at once).
+void waitForDrawing() {
+  std::uint8_t pixel[4];
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+}
+
+// The browser tests ask for the frame's draw records in the page's address ("?records"); the
+// benchmark for frames timed to the end of their drawing ("?finish": the browser otherwise draws
+// after the frame's callback has returned).
+bool pageFlag(const char* name) {
+  return tv_page_flag(name) != 0;
+}
+
 Micros toMicrosClock(double milliseconds) {
   return static_cast<Micros>(std::llround(milliseconds * 1000.0));
 }
 
 class WebLoop {
  public:
-  WebLoop(Engine& engine, WebPlatform& platform) : engine_(engine), platform_(platform) {
+  WebLoop(Engine& engine, WebPlatform& platform)
+      : engine_(engine), platform_(platform), finish_(pageFlag("finish")) {
     pacer_.reset(toMicrosClock(emscripten_get_now()));
   }
 
@@ -52,7 +69,10 @@ class WebLoop {
     const int due = pacer_.framesDue(now, director.getAnimationInterval());
     for (int i = 0; i < due && !engine_.ended(); ++i) {
       platform_.setDrawing(i == due - 1);
+      const double start = emscripten_get_now();
       engine_.frame();
+      if (finish_ && i == due - 1) waitForDrawing();
+      web::recordFrameTime(toMicrosClock(emscripten_get_now() - start));
     }
     platform_.setDrawing(true);
     return !finishIfEnded();
@@ -84,6 +104,7 @@ class WebLoop {
   Engine& engine_;
   WebPlatform& platform_;
   FramePacer pacer_;
+  bool finish_;
 };
 
 WebLoop* gLoop = nullptr;
@@ -92,23 +113,21 @@ EM_BOOL onAnimationFrame(double milliseconds, void*) {
   return gLoop != nullptr && gLoop->tick(milliseconds) ? EM_TRUE : EM_FALSE;
 }
 
-bool recordDrawsAsked() {
-  // The browser tests ask for the frame's draw records in the page's address ("?records").
-  return tv_page_records_asked() != 0;
-}
-
 }  // namespace
 
-int runWeb(Application& app, const Options&) {
+int runWeb(Application& app, const Options& options) {
   // Everything lives for the page's whole life: the browser owns the thread from here on.
-  WebPlatform* platform = WebPlatform::create(recordDrawsAsked()).release();
+  WebPlatform* platform = WebPlatform::create(pageFlag("records")).release();
   if (platform == nullptr) {
     tv_page_message("This browser cannot show the game: WebGL is not available.");
     return 1;
   }
   auto* engine = new Engine(*platform, EngineOptions{kAssetDir, ""});
-  engine->setStore(std::make_unique<web::ProfileStore>(
-      web::localStorageMedium(), [](const std::string& line) { tv_page_notice(line.c_str()); }));
+  // A replay brings its own store values and must not touch the player's progress.
+  if (!options.memoryStore) {
+    engine->setStore(std::make_unique<web::ProfileStore>(
+        web::localStorageMedium(), [](const std::string& line) { tv_page_notice(line.c_str()); }));
+  }
   engine->setWallClock(std::make_unique<SystemWallClock>());
   if (!engine->launch(app)) {
     tv_page_message("The game could not start.");

@@ -8,16 +8,16 @@ import puppeteer from 'puppeteer-core';
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream' };
 
-/// Serves dir on a free local port; resolves to {url, close(), missing} (missing: names that
-/// answer 404, to test a failed download).
-export async function serve(dir) {
+/// Serves dir (and the extra files, name -> path) on a free local port; resolves to {url,
+/// close(), missing} (missing: names that answer 404, to test a failed download).
+export async function serve(dir, extra = {}) {
   const missing = new Set();
   const server = createServer(async (req, res) => {
     const path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const name = path === '/' ? 'index.html' : normalize(path).replace(/^[/\\]+/, '');
     if (missing.has(name) || name.includes('..')) { res.writeHead(404); res.end(); return; }
     try {
-      const body = await readFile(join(dir, name));
+      const body = await readFile(extra[name] || join(dir, name));
       res.writeHead(200, { 'Content-Type': TYPES[extname(name)] || 'application/octet-stream',
                            'Content-Length': body.length, 'Cache-Control': 'no-store' });
       res.end(body);

@@ -92,8 +92,8 @@ mergeInto(LibraryManager.library, {
 
   tv_page_hidden: function() { return document.visibilityState === 'hidden' ? 1 : 0; },
 
-  tv_page_records_asked: function() {
-    return /[?&]records(=|&|$)/.test(location.search) ? 1 : 0;
+  tv_page_flag: function(name) {
+    return new URLSearchParams(location.search).has(UTF8ToString(name)) ? 1 : 0;
   },
 
   tv_page_online: function() { return navigator.onLine === false ? 0 : 1; },
