@@ -3,11 +3,14 @@
 
 #include <getopt.h>
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 
 namespace cli {
 namespace {
@@ -256,10 +259,20 @@ std::optional<long long> toInteger(std::string_view text, long long low, long lo
 }
 
 std::optional<double> toNumber(std::string_view text) {
-  double v = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
-  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
+  // strtod in place of the floating-point from_chars, which the browser build's C++ library
+  // lacks; it is held to what from_chars reads (no blank or '+' in front, no hexadecimal), and
+  // the program never changes the C locale.
+  if (text.empty() || text.size() > 64 || text.front() == '+' ||
+      std::isspace(static_cast<unsigned char>(text.front())) ||
+      text.find_first_of("xX") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::string copy(text);
+  char* end = nullptr;
+  errno = 0;
+  const double v = std::strtod(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size() || errno == ERANGE || !std::isfinite(v))
+    return std::nullopt;
   return v;
 }
 

@@ -5,7 +5,7 @@
 
 namespace eng {
 
-std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path) {
+std::unique_ptr<KeyValueStore> openSqliteStore(const std::string& path, StoreAccess) {
   log("store", "no store files in this build: " + path + " is kept in memory for this run");
   return std::make_unique<MemoryStore>();
 }
