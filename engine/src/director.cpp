@@ -164,29 +164,48 @@ void Director::deliverQueued() {
 
 void Director::deliverInput(const std::vector<InputEvent>& input) {
   for (const InputEvent& e : input) {
-    // Asked again for every event: a touch may open or close the overlay.
-    const bool modal = overlay_ && overlayModal_ && overlayModal_();
-    EventDispatcher& target = modal ? overlayDispatcher_ : dispatcher_;
-    if (modal != overlayHadInput_) {
-      // A touch held down when input changed hands ends for its old owner.
-      (modal ? dispatcher_ : overlayDispatcher_).touchCancelled();
-      overlayHadInput_ = modal;
+    if (e.type == InputEvent::Type::Shortcut) {
+      deliverShortcut(e.shortcut);
+    } else {
+      deliverEvent(e);
     }
-    if (!modal && inputObserver_) inputObserver_(e);
-    switch (e.type) {
-      case InputEvent::Type::TouchBegan:
-        target.touchBegan(e.design);
-        break;
-      case InputEvent::Type::TouchMoved:
-        target.touchMoved(e.design);
-        break;
-      case InputEvent::Type::TouchEnded:
-        target.touchEnded(e.design);
-        break;
-      case InputEvent::Type::BackKey:
-        target.keyReleased(KeyCode::Back);
-        break;
-    }
+  }
+}
+
+void Director::deliverShortcut(Shortcut s) {
+  // A host's dialog has the input: its buttons are not where the shortcut's is.
+  if (overlay_ && overlayModal_ && overlayModal_()) return;
+  const std::optional<Vec2> at = dispatcher_.shortcutPoint(s);
+  if (!at) return;
+  deliverEvent({InputEvent::Type::TouchBegan, *at});
+  deliverEvent({InputEvent::Type::TouchEnded, *at});
+}
+
+void Director::deliverEvent(const InputEvent& e) {
+  // Asked again for every event: a touch may open or close the overlay.
+  const bool modal = overlay_ && overlayModal_ && overlayModal_();
+  EventDispatcher& target = modal ? overlayDispatcher_ : dispatcher_;
+  if (modal != overlayHadInput_) {
+    // A touch held down when input changed hands ends for its old owner.
+    (modal ? dispatcher_ : overlayDispatcher_).touchCancelled();
+    overlayHadInput_ = modal;
+  }
+  if (!modal && inputObserver_) inputObserver_(e);
+  switch (e.type) {
+    case InputEvent::Type::TouchBegan:
+      target.touchBegan(e.design);
+      break;
+    case InputEvent::Type::TouchMoved:
+      target.touchMoved(e.design);
+      break;
+    case InputEvent::Type::TouchEnded:
+      target.touchEnded(e.design);
+      break;
+    case InputEvent::Type::BackKey:
+      target.keyReleased(KeyCode::Back);
+      break;
+    case InputEvent::Type::Shortcut:
+      break;  // turned into touches before it gets here
   }
 }
 

@@ -86,6 +86,9 @@ void Engine::frame() {
       case PlatformEvent::Type::BackKey:
         input.push_back({In::BackKey, {}});
         break;
+      case PlatformEvent::Type::Shortcut:
+        input.push_back({In::Shortcut, {}, e.shortcut});
+        break;
       case PlatformEvent::Type::PlayerLeft:
         if (app_) app_->applicationPlayerLeft();
         [[fallthrough]];

@@ -96,6 +96,29 @@ void EventDispatcher::removeListenersFor(const Node* owner) {
   eraseIf(touch_, mine);
   eraseIf(claimed_, mine);
   eraseIf(key_, mine);
+  eraseIf(shortcuts_, mine);
+}
+
+void EventDispatcher::bindShortcut(Shortcut s, Node* button) {
+  if (!button || s == Shortcut::None) return;
+  eraseIf(shortcuts_, [](const ShortcutEntry& e) { return e.owner.expired(); });
+  shortcuts_.push_back({s, button->weak_from_this(), button});
+}
+
+std::optional<Vec2> EventDispatcher::shortcutPoint(Shortcut s) const {
+  if (down_) return std::nullopt;
+  for (auto it = shortcuts_.rbegin(); it != shortcuts_.rend(); ++it) {
+    const NodePtr button = it->owner.lock();
+    if (it->shortcut != s || !button || !button->isRunning() || button->isPaused() ||
+        !button->isVisibleInTree()) {
+      continue;
+    }
+    const Rect box = button->getBoundingBox();
+    const Vec2 middle{box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+    const Node* parent = button->getParent();
+    return parent ? parent->convertToWorldSpace(middle) : middle;
+  }
+  return std::nullopt;
 }
 
 void EventDispatcher::touchBegan(Vec2 p) {

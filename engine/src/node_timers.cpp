@@ -88,6 +88,10 @@ void Node::unscheduleAllCallbacks() {
   if (Scheduler* s = scheduler()) s->unscheduleAll(this);
 }
 
+void Node::bindShortcut(Shortcut s) {
+  if (Director* d = Director::getInstance()) d->getEventDispatcher().bindShortcut(s, this);
+}
+
 void Node::setPace(int framesPerFrame) {
   const int pace = std::clamp(framesPerFrame, 0, kMaxPace);
   if (pace_ > 1) --pacedNodes()[static_cast<std::size_t>(pace_)];

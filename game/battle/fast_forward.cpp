@@ -17,6 +17,7 @@ constexpr const char* kSpeedOn = "play/speed_on.png";
 void ScenePlay::initSpeed() {
   isFastForward = false;
   buttonSpeed = battleui::addSprite(*this, kSpeedOff, {840, 666}, 0);
+  buttonSpeed->bindShortcut(eng::Shortcut::FastForward);  // the desktop's F key
 }
 
 void ScenePlay::loadSpeed() {

@@ -39,6 +39,7 @@ cli::CommandLine gameCommandLine(const std::string& program, Options& o, bool& f
               o.storePath)
       .option("size", "WxH", "window size in pixels (default 1280x768)",
               [&o](const std::string& v) {
+                o.windowGiven = true;
                 return parseSize(v, o) ? "" : "bad --size '" + v + "' (want WxH)";
               })
       .flag("fullscreen", "start in full screen (F11 toggles)", o.fullscreen)
@@ -81,7 +82,12 @@ cli::CommandLine gameCommandLine(const std::string& program, Options& o, bool& f
                 o.replayPath = v;
                 o.memoryStore = true;
                 return std::string();
-              });
+              })
+      .note(
+          "Keys in the window: Escape the back key; F the battle's x2 switch; the arrow keys,\n"
+          "Page Up / Page Down and the mouse wheel page the world map and the upgrade shop;\n"
+          "F11 full screen. The window's size and full screen are kept between runs in\n"
+          "window.txt beside the store file.");
   return line;
 }
 
@@ -111,6 +117,7 @@ ParseResult parseOptions(int argc, const char* const* argv, const std::string& d
     result.message = outcome.exitCode == 0 ? outcome.out : outcome.err;
     return result;
   }
+  if (o.fullscreen) o.windowGiven = true;
   if (!framesGiven) {
     if (!o.screenshot.empty()) o.frames = kDefaultScreenshotFrames;
     // A replay runs to its own end.

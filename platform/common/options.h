@@ -38,6 +38,9 @@ struct Options {
   bool memoryStore = false;
   /// Taps to play at given frames, for scripted runs of the desktop program (--input FILE).
   std::string inputPath = {};
+  /// --size or --fullscreen was given: the window's remembered size and full screen are not
+  /// used.
+  bool windowGiven = false;
 };
 
 struct ParseResult {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/frame_pacer.h"
+#include "common/window_settings.h"
 #include "desktop/desktop_platform.h"
 #include "desktop/input_script.h"
 #include "desktop/sdl_session.h"
@@ -140,13 +141,23 @@ int runDesktop(Application& app, const Options& options) {
   }
   desktop::SdlSession session;
   if (!session.ok()) return 1;
-  auto platform = DesktopPlatform::create(
-      {View().getTitle(), options.windowWidth, options.windowHeight, options.fullscreen});
+  const std::string storePath = storePathFor(options);
+  const std::string settingsPath = windowSettingsPath(storePath);
+  desktop::WindowConfig config{View().getTitle(), options.windowWidth, options.windowHeight,
+                               options.fullscreen};
+  if (!options.windowGiven) {
+    if (const std::optional<WindowSettings> kept = readWindowSettings(settingsPath)) {
+      config.width = kept->width;
+      config.height = kept->height;
+      config.fullscreen = kept->fullscreen;
+    }
+  }
+  auto platform = DesktopPlatform::create(config);
   if (!platform) return 1;
   int code = 0;
   {
     // The engine (and every texture it holds) goes before the window and the renderer.
-    Engine engine(*platform, EngineOptions{options.assetDir, storePathFor(options)});
+    Engine engine(*platform, EngineOptions{options.assetDir, storePath});
     engine.setWallClock(std::make_unique<SystemWallClock>());
     if (!engine.launch(app)) {
       log("desktop", "the application failed to launch");
@@ -157,6 +168,12 @@ int runDesktop(Application& app, const Options& options) {
     logf("desktop", "%ld frames", ran);
     if (!options.screenshot.empty() && !platform->screenshotSaved()) code = 1;
     engine.shutdown();
+  }
+  // A screenshot run shows a window of its own choosing; it leaves the player's alone.
+  if (!settingsPath.empty() && options.screenshot.empty()) {
+    const auto [width, height] = platform->windowedSize();
+    if (!writeWindowSettings(settingsPath, {width, height, platform->isFullscreen()}))
+      logf("desktop", "cannot keep the window's size in %s", settingsPath.c_str());
   }
   return code;
 }

@@ -28,7 +28,9 @@ std::unique_ptr<DesktopPlatform> DesktopPlatform::create(const WindowConfig& con
   }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(r, &info) == 0) logf("desktop", "renderer: %s", info.name);
-  return std::unique_ptr<DesktopPlatform>(new DesktopPlatform(w, r));
+  auto platform = std::unique_ptr<DesktopPlatform>(new DesktopPlatform(w, r));
+  platform->windowed_ = {config.width, config.height};
+  return platform;
 }
 
 DesktopPlatform::DesktopPlatform(SDL_Window* window, SDL_Renderer* renderer)
@@ -68,9 +70,14 @@ WindowMetrics DesktopPlatform::metrics() const {
 
 void DesktopPlatform::pollEvents(std::vector<PlatformEvent>& out) {
   SDL_Event e;
+  events_.beginBatch();
   while (SDL_PollEvent(&e) != 0) {
     if (events_.translate(e, metrics(), out) == SdlEventTranslator::Command::ToggleFullscreen) {
       toggleFullscreen();
+    }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+        !isFullscreen()) {
+      SDL_GetWindowSize(window_, &windowed_.first, &windowed_.second);
     }
   }
 }
@@ -96,8 +103,12 @@ void DesktopPlatform::setTitle(const std::string& title) {
   SDL_SetWindowTitle(window_, title.c_str());
 }
 
+bool DesktopPlatform::isFullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void DesktopPlatform::toggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  const bool full = isFullscreen();
   if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
     logf("desktop", "cannot switch full screen: %s", SDL_GetError());
   }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/frame_gate.h"
 #include "desktop/sdl_events.h"
@@ -42,6 +43,9 @@ class DesktopPlatform : public Platform {
   void setDrawing(bool on) { gate_.setOpen(on); }
   void setTitle(const std::string& title);
   void toggleFullscreen();
+  bool isFullscreen() const;
+  /// The window's size when it last was not full screen, in window points.
+  std::pair<int, int> windowedSize() const { return windowed_; }
   /// Sleeps until an event arrives or the time is up (the event stays queued).
   void waitForEvent(int milliseconds);
   /// The next frame shown is also written to a PNG file.
@@ -63,6 +67,7 @@ class DesktopPlatform : public Platform {
   SdlEventTranslator events_;
   std::string screenshotPath_;
   bool screenshotSaved_ = false;
+  std::pair<int, int> windowed_{1280, 768};
 };
 
 }  // namespace eng::desktop

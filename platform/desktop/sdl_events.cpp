@@ -14,7 +14,40 @@ Vec2 fingerPixel(const SDL_TouchFingerEvent& f, const WindowMetrics& m) {
   return {f.x * m.drawable.width, f.y * m.drawable.height};
 }
 
+/// The shortcut a key stands for (None for every other key).
+Shortcut shortcutOfKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_f:
+      return Shortcut::FastForward;
+    case SDLK_LEFT:
+    case SDLK_UP:
+    case SDLK_PAGEUP:
+      return Shortcut::PagePrevious;
+    case SDLK_RIGHT:
+    case SDLK_DOWN:
+    case SDLK_PAGEDOWN:
+      return Shortcut::PageNext;
+    default:
+      return Shortcut::None;
+  }
+}
+
 }  // namespace
+
+void SdlEventTranslator::shortcut(Shortcut s, std::vector<PlatformEvent>& out) {
+  PlatformEvent e{Type::Shortcut, {}, {}};
+  e.shortcut = s;
+  out.push_back(e);
+}
+
+void SdlEventTranslator::wheel(const SDL_MouseWheelEvent& w, std::vector<PlatformEvent>& out) {
+  int turn = w.y;
+  if (w.direction == SDL_MOUSEWHEEL_FLIPPED) turn = -turn;
+  if (turn == 0 || wheelPaged_) return;
+  wheelPaged_ = true;
+  // Turning the wheel away from the player goes back a page, towards the player forward.
+  shortcut(turn > 0 ? Shortcut::PagePrevious : Shortcut::PageNext, out);
+}
 
 void SdlEventTranslator::touch(Type type, Vec2 pixel, std::vector<PlatformEvent>& out) {
   last_ = pixel;
@@ -116,6 +149,11 @@ SdlEventTranslator::Command SdlEventTranslator::translate(const SDL_Event& e,
     case SDL_KEYDOWN:
       if (e.key.keysym.sym == SDLK_F11)
         return e.key.repeat ? Command::None : Command::ToggleFullscreen;
+      if (const Shortcut s = shortcutOfKey(e.key.keysym.sym); s != Shortcut::None && !e.key.repeat)
+        shortcut(s, out);
+      break;
+    case SDL_MOUSEWHEEL:
+      wheel(e.wheel, out);
       break;
     case SDL_KEYUP:
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {

@@ -1,6 +1,8 @@
 /// @file sdl_events.h SDL events as the engine's platform events. The mouse is the one touch
 /// (left button); real touch screens give their first finger. Escape and the back key become
-/// the back key; F11 is kept from the game and toggles full screen instead.
+/// the back key; F11 is kept from the game and toggles full screen instead. Shortcuts (keys the
+/// scenes never see as keys): F the battle's x2 switch; the arrow keys, Page Up / Page Down and
+/// the mouse wheel page the world map and the upgrade shop.
 #pragma once
 
 #include <SDL.h>
@@ -25,6 +27,9 @@ class SdlEventTranslator {
 
   /// Appends the platform events of e to out.
   Command translate(const SDL_Event& e, const WindowMetrics& m, std::vector<PlatformEvent>& out);
+  /// Called before each batch of events: a wheel turns at most one page a batch (a touchpad
+  /// sends dozens of small turns for one swipe).
+  void beginBatch() { wheelPaged_ = false; }
 
  private:
   enum class Pointer { None, Mouse, Finger };
@@ -34,6 +39,8 @@ class SdlEventTranslator {
   /// window lost the focus, was hidden or minimised), or paused by the system (a phone's app).
   void lifecycle(std::vector<PlatformEvent>& out);
   void quit(std::vector<PlatformEvent>& out);
+  void shortcut(Shortcut s, std::vector<PlatformEvent>& out);
+  void wheel(const SDL_MouseWheelEvent& w, std::vector<PlatformEvent>& out);
 
   Pointer pointer_ = Pointer::None;
   SDL_FingerID finger_ = 0;
@@ -42,6 +49,7 @@ class SdlEventTranslator {
   bool systemBackground_ = false;
   bool background_ = false;
   bool quitSent_ = false;
+  bool wheelPaged_ = false;
 };
 
 }  // namespace eng::desktop

@@ -17,6 +17,10 @@ void HeadlessPlatform::queue(PlatformEvent::Type type, Vec2 design, Size size) {
   queue_.push_back(Pending{type, design, size});
 }
 
+void HeadlessPlatform::shortcut(Shortcut s) {
+  queue_.push_back(Pending{PlatformEvent::Type::Shortcut, {}, {}, s});
+}
+
 void HeadlessPlatform::tap(Vec2 design) {
   touchDown(design);
   touchUp(design);
@@ -41,6 +45,7 @@ void HeadlessPlatform::pollEvents(std::vector<PlatformEvent>& out) {
   View view = currentView();
   for (const Pending& p : queue_) {
     PlatformEvent e{p.type, {}, p.size};
+    e.shortcut = p.shortcut;
     if (p.type == PlatformEvent::Type::Resized) view.setFrameSize(p.size);
     if (isTouch(p.type)) e.pixel = view.designToWindow(p.design);
     out.push_back(e);

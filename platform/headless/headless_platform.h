@@ -48,6 +48,8 @@ class HeadlessPlatform : public Platform {
   void touchMove(Vec2 design) { queue(PlatformEvent::Type::TouchMoved, design); }
   void touchUp(Vec2 design) { queue(PlatformEvent::Type::TouchEnded, design); }
   void backKey() { queue(PlatformEvent::Type::BackKey); }
+  /// A desktop shortcut key (or wheel turn), as the desktop back end reports it.
+  void shortcut(Shortcut s);
   /// The system pausing and resuming the program (a phone's activity).
   void background() { queue(PlatformEvent::Type::Background); }
   void foreground() { queue(PlatformEvent::Type::Foreground); }
@@ -70,6 +72,7 @@ class HeadlessPlatform : public Platform {
     PlatformEvent::Type type;
     Vec2 design;
     Size size;
+    Shortcut shortcut = Shortcut::None;
   };
   void queue(PlatformEvent::Type type, Vec2 design = {}, Size size = {});
   void away(bool changed) {

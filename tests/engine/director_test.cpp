@@ -243,3 +243,37 @@ TEST_F(DirectorTest, PaceIsInheritedClampedAndForgottenWithItsNode) {
   child.reset();
   EXPECT_EQ(eng::Node::highestPace(), 1);
 }
+
+TEST_F(DirectorTest, AShortcutTouchesTheMiddleOfItsShownButtonAndNoKeyListenerHearsIt) {
+  auto button = addNode();
+  button->setContentSize({40, 20});
+  button->setPosition(100, 200);
+  std::vector<eng::Vec2> touched;
+  auto listener = eng::TouchListener::create();
+  listener->onTouchBegan = [&](eng::Touch& t) {
+    touched.push_back(t.getLocation());
+    return true;
+  };
+  director.getEventDispatcher().addTouchListener(listener, button.get());
+  auto keys = eng::KeyListener::create();
+  keys->onKeyReleased = [&](eng::KeyCode) { log.push_back("key"); };
+  director.getEventDispatcher().addKeyListener(keys, button.get());
+  director.setInputObserver(
+      [&](const In& e) { log.push_back(e.type == In::Type::TouchBegan ? "began" : "other"); });
+  const In shortcut{In::Type::Shortcut, {}, eng::Shortcut::PageNext};
+
+  director.frame({shortcut}, nullptr, nullptr);  // nothing bound yet
+  button->bindShortcut(eng::Shortcut::PageNext);
+  director.frame({shortcut}, nullptr, nullptr);
+  EXPECT_EQ(touched, (std::vector<eng::Vec2>{{120, 210}}));
+  EXPECT_EQ(log, (Log{"began", "other"}));  // a touch began and ended, seen as such
+
+  button->setVisible(false);
+  director.frame({shortcut}, nullptr, nullptr);
+  button->setVisible(true);
+  director.setOverlay(eng::Node::create(), [] { return true; });  // a host dialog has the input
+  director.frame({shortcut}, nullptr, nullptr);
+  director.setOverlay(nullptr, nullptr);
+  director.setInputObserver(nullptr);
+  EXPECT_EQ(touched.size(), 1u);
+}

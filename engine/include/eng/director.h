@@ -78,8 +78,11 @@ class Director {
   /// replacement and drawing (when renderer is not null). Does nothing but deliver queued
   /// callbacks while the loop is stopped. records collects what is drawn when not null.
   struct InputEvent {
-    enum class Type { TouchBegan, TouchMoved, TouchEnded, BackKey } type;
+    enum class Type { TouchBegan, TouchMoved, TouchEnded, BackKey, Shortcut } type;
     Vec2 design;
+    /// Shortcut: which one; it is delivered as a touch of its button (see input.h), never
+    /// while a modal overlay takes the input.
+    Shortcut shortcut = Shortcut::None;
   };
   void frame(const std::vector<InputEvent>& input, Renderer* renderer,
              std::vector<DrawRecord>* records);
@@ -100,6 +103,8 @@ class Director {
  private:
   void deliverQueued();
   void deliverInput(const std::vector<InputEvent>& input);
+  void deliverEvent(const InputEvent& e);
+  void deliverShortcut(Shortcut s);
   void applyPendingScene();
   /// Stops the timers, actions and listeners of every node of a tree that leaves for good.
   void cleanupTree(Node& root);

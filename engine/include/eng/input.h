@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "eng/types.h"
@@ -37,6 +38,13 @@ class TouchListener {
 
 enum class KeyCode { Back };
 
+/// A key of a desktop keyboard, or a turn of the mouse wheel, that stands for touching one of
+/// the screen's buttons (the back end decides which keys). A scene binds each shortcut it offers
+/// to its button; the director then delivers the shortcut as a touch began and ended at the
+/// middle of that button, so it goes where a finger would, is refused where a finger would be,
+/// and is recorded like one. Key listeners never see shortcuts.
+enum class Shortcut { None, FastForward, PagePrevious, PageNext };
+
 class KeyListener {
  public:
   static std::shared_ptr<KeyListener> create() { return std::make_shared<KeyListener>(); }
@@ -51,6 +59,12 @@ class EventDispatcher {
   void removeListener(const TouchListener* l);
   void removeListener(const KeyListener* l);
   void removeListenersFor(const Node* owner);
+  /// Binds a shortcut to a button; the binding goes with the button's listeners (removal with
+  /// cleanup, destruction). A later binding of the same shortcut is asked first.
+  void bindShortcut(Shortcut s, Node* button);
+  /// Where the shortcut touches now: the middle of its button in design units, or nullopt when
+  /// nothing shown in the running scene is bound to it, or a finger is down.
+  std::optional<Vec2> shortcutPoint(Shortcut s) const;
 
   /// Delivered by the director in stage 1 of a frame; positions in design units.
   void touchBegan(Vec2 p);
@@ -72,6 +86,12 @@ class EventDispatcher {
   };
   std::vector<TouchEntry> touch_;
   std::vector<KeyEntry> key_;
+  struct ShortcutEntry {
+    Shortcut shortcut;
+    std::weak_ptr<Node> owner;
+    const Node* raw;
+  };
+  std::vector<ShortcutEntry> shortcuts_;
   std::vector<TouchEntry> claimed_;
   Touch current_;
   bool down_ = false;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "eng/clock.h"
+#include "eng/input.h"
 #include "eng/types.h"
 
 namespace eng {
@@ -158,6 +159,10 @@ class Node : public std::enable_shared_from_this<Node> {
   void pause();
   void resume();
   bool isPaused() const { return paused_; }
+
+  /// Makes this button what a desktop shortcut touches (input.h), for as long as it has
+  /// listeners (until removed with cleanup or destroyed).
+  void bindShortcut(Shortcut s);
 
   // --- pace ------------------------------------------------------------------------------
   /// Most frames of time a node may run per frame.

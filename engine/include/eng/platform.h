@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "eng/audio.h"
+#include "eng/input.h"
 #include "eng/renderer.h"
 #include "eng/types.h"
 
@@ -22,10 +23,12 @@ struct PlatformEvent {
     Foreground,  // back from either
     Quit,        // the user closed the window
     Resized,     // size: new drawable size in pixels
+    Shortcut,    // shortcut: a key or wheel turn that stands for a button (input.h)
   };
   Type type;
   Vec2 pixel;
   Size size;
+  eng::Shortcut shortcut = eng::Shortcut::None;
 };
 
 class Platform {

@@ -85,6 +85,9 @@ void SceneMaps::initMenuButtonInGame() {
   for (auto* arrow : {right.get(), left.get()}) arrow->setCascadeColorEnabled(true);
   itemRight = right.get();
   itemLeft = left.get();
+  // The desktop's arrow keys and mouse wheel press the arrows.
+  itemRight->bindShortcut(eng::Shortcut::PageNext);
+  itemLeft->bindShortcut(eng::Shortcut::PagePrevious);
   menu->addItem(right, kZMenu);
   menu->addItem(left, kZMenu);
   auto freeVideo = maps::dimmedButton("maps/bfc.png", {620, 900},

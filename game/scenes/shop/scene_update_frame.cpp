@@ -97,6 +97,9 @@ void SceneUpdate::initFrame() {
       true);
   itemLeft = left.get();
   menu->addItem(left, kZFrame);
+  // The desktop's arrow keys and mouse wheel press the arrows.
+  itemRight->bindShortcut(eng::Shortcut::PageNext);
+  itemLeft->bindShortcut(eng::Shortcut::PagePrevious);
   addChild(menu, kZFrame);
 
   auto audio = eng::Sprite::create("set/sa0.png");

@@ -102,6 +102,19 @@ TEST_F(FastForwardTest, RefusedWhileTheTutorialWaitsAndOffInEveryNewBattle) {
   EXPECT_EQ(second->getPace(), 1);
 }
 
+TEST_F(FastForwardTest, TheDesktopsKeyTouchesTheSwitchAndNeverReachesTheKeyHandler) {
+  store().setBoolForKey("m6", true);
+  ScenePlay& battle = quietBattle();
+  runner().platform().shortcut(eng::Shortcut::FastForward);
+  steps(3);
+  EXPECT_FALSE(battle.isFastForward);  // refused while the tutorial waits, like the touch
+  press(buyButton(0));
+  runner().platform().shortcut(eng::Shortcut::FastForward);
+  steps(3);
+  EXPECT_TRUE(battle.isFastForward);
+  EXPECT_FALSE(battle.layerPause->isVisible());  // any key would have opened it
+}
+
 TEST_F(FastForwardTest, TheSwitchTakesNoTurnOfTheTouchDebounce) {
   ScenePlay& battle = quietBattle();
   runner().tap(kSpeed);

@@ -54,6 +54,12 @@ TEST_F(OptionsTest, ReadsEveryOption) {
                 want);
 }
 
+TEST_F(OptionsTest, AWindowAskedForOnTheCommandLineWinsOverTheRememberedOne) {
+  EXPECT_FALSE(parse({}).options.windowGiven);
+  EXPECT_TRUE(parse({"--size", "800x600"}).options.windowGiven);
+  EXPECT_TRUE(parse({"--fullscreen"}).options.windowGiven);
+}
+
 TEST_F(OptionsTest, GalleryIsASwitch) {
   EXPECT_FALSE(parse({}).options.gallery);
   EXPECT_TRUE(parse({"--gallery"}).options.gallery);

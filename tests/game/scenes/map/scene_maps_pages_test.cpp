@@ -140,3 +140,17 @@ TEST_F(MapPages, PlayedLevelOpensTheChoicePanelAndAnyOtherTouchClosesIt) {
   tapNode(*m.arrIconLevel[2]);
   EXPECT_EQ(text(m.labelLevelChoose), "LEVEL 03");
 }
+
+TEST_F(MapPages, TheDesktopsPageShortcutsPressTheArrows) {
+  SceneMaps& m = openMap();
+  auto& platform = runner().platform();
+  platform.shortcut(eng::Shortcut::PageNext);
+  runner().step(1);
+  EXPECT_EQ(m.inMaps, 1);
+  platform.shortcut(eng::Shortcut::PagePrevious);
+  runner().step(1);
+  EXPECT_EQ(m.inMaps, 0);
+  platform.shortcut(eng::Shortcut::FastForward);  // not the map's: nothing happens
+  runner().step(1);
+  EXPECT_EQ(m.inMaps, 0);
+}

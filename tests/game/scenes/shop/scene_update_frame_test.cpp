@@ -13,6 +13,16 @@ constexpr eng::Color3B kWhite{255, 255, 255};
 
 class SceneUpdateFrameTest : public ShopFixture {};
 
+TEST_F(SceneUpdateFrameTest, TheDesktopsPageShortcutsPressTheArrows) {
+  SceneUpdate& s = openShopWith(200);
+  runner().platform().shortcut(eng::Shortcut::PageNext);
+  runner().step(1);
+  EXPECT_EQ(s.inPage, 1);
+  runner().platform().shortcut(eng::Shortcut::PagePrevious);
+  runner().step(1);
+  EXPECT_EQ(s.inPage, 0);
+}
+
 TEST_F(SceneUpdateFrameTest, SevenPressesEachWayGreyTheArrowsAtTheEnds) {
   SceneUpdate& s = openShopWith(200);
   for (int n = 1; n <= 7; ++n) {
