@@ -14,15 +14,10 @@
 #include <vector>
 
 #include "battle/battle_face.h"
-#include "battle/scene_play.h"
-#include "battle/units/object_castle.h"
-#include "battle/units/object_robot.h"
-#include "battle/units/object_zombie.h"
 #include "bench_command_line.h"
-#include "eng/director.h"
+#include "harness/full_field.h"
+#include "harness/map_player.h"
 #include "headless/headless_runner.h"
-#include "scenes/load/scene_load.h"
-#include "scenes/map/scene_maps.h"
 #include "shell/app_delegate.h"
 #include "shell/battle_random.h"
 
@@ -46,88 +41,8 @@ void report(const char* what, const std::vector<double>& us) {
               s.median, s.p90, s.p99);
 }
 
-template <class T>
-T* gameLayer(eng::headless::HeadlessRunner& runner) {
-  eng::Scene* scene = runner.director().getRunningScene();
-  if (!scene) return nullptr;
-  for (const eng::NodePtr& child : scene->getChildren()) {
-    if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
-  }
-  return nullptr;
-}
-
-template <class T>
-T* stepUntil(eng::headless::HeadlessRunner& runner, int frames) {
-  for (int i = 0; i < frames; ++i) {
-    runner.step(1);
-    if (T* layer = gameLayer<T>(runner)) return layer;
-  }
-  return nullptr;
-}
-
-/// Opens a campaign battle the way the map does and runs its staged set-up.
-ScenePlay* openBattle(eng::headless::HeadlessRunner& runner, int level) {
-  runner.store().setIntegerForKey("h", 0);
-  runner.store().setIntegerForKey("b", level);
-  runner.store().setBoolForKey("m6", false);  // tutorial seen
-  SceneLoad::isClearMaps = true;
-  runner.director().replaceScene(SceneLoad::createScene());
-  ScenePlay* battle = stepUntil<ScenePlay>(runner, 400);
-  for (int i = 0; battle && !battle::snapshot(*battle).isSetUp && i < 100; ++i) runner.step(1);
-  return battle;
-}
-
-constexpr int kHuge = 1'000'000'000;
-
-void holdCastles(ScenePlay& battle) {
-  battle.castleRobot->varBlood = battle.castleRobot->varBloodMax = kHuge;
-  battle.castleZombie->varBlood = battle.castleZombie->varBloodMax = kHuge;
-}
-
-// Kinds that stay on the field when hit: the bomber soldier and the suicide zombie die with
-// their first blast, so the full field is made of the others.
-constexpr int kSoldierKinds[] = {0, 1, 2, 4, 5};
-constexpr int kZombieKinds[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14};
-
-/// Fills every free slot (the units are placed and their hit points set directly: the figure
-/// is a full field of fighting units, which no battle keeps up on its own): soldiers in
-/// columns 7..11, zombies in 9..13, all six rows, so every unit has an enemy in reach; each one
-/// gets hit points that outlast the measurement.
-void fillField(ScenePlay& battle) {
-  for (int i = 0; i < ScenePlay::POOL; ++i) {
-    ObjectRobot* robot = battle.arrRobot[static_cast<std::size_t>(i)];
-    if (!robot->isExits()) {
-      const eng::Vec2 cell{float(7 + i / 6), float(i % 6)};
-      robot->setRobotBegin(kSoldierKinds[i % 5], ScenePlay::screenPointOfCell(cell), cell);
-      robot->varBlood = robot->varBloodMax = kHuge;
-    }
-    ObjectZombie* zombie = battle.arrZombie[static_cast<std::size_t>(i)];
-    if (!zombie->isExits()) {
-      const eng::Vec2 cell{float(9 + i / 6), float(i % 6)};
-      zombie->setZombieBegin(kZombieKinds[i % 13], ScenePlay::screenPointOfCell(cell), cell);
-      zombie->varBlood = zombie->varBloodMax = kHuge;
-    }
-  }
-}
-
 int alive(const ScenePlay& battle) {
   return static_cast<int>(battle::snapshot(battle).units.size());
-}
-
-/// What the two frames of a step do for every unit's body: move its clock 1/40 s on and pose
-/// it for the time reached (as drawing it would).
-void poseBodies(ScenePlay& battle) {
-  for (int frame = 0; frame < 2; ++frame) {
-    for (int i = 0; i < ScenePlay::POOL; ++i) {
-      const auto at = static_cast<std::size_t>(i);
-      for (eng::SkeletonAnimation* body :
-           {battle.arrRobot[at]->skeletonRobot, battle.arrZombie[at]->skeletonZombie}) {
-        if (!body) continue;
-        body->update(0.025f);
-        body->updatePose();
-      }
-    }
-  }
 }
 
 double microseconds(Clock::time_point a, Clock::time_point b) {
@@ -135,9 +50,9 @@ double microseconds(Clock::time_point a, Clock::time_point b) {
 }
 
 void benchFullField(eng::headless::HeadlessRunner& runner, ScenePlay& battle, int steps) {
-  holdCastles(battle);
-  battle.isAutoPlay = false;
-  fillField(battle);
+  harness::holdCastles(battle);
+  harness::stopAutoPlay(battle);
+  harness::fillField(battle);
   runner.step(40);  // everyone has found a target
   std::vector<double> stepUs, posedUs, frameUs;
   stepUs.reserve(static_cast<std::size_t>(steps));
@@ -145,12 +60,12 @@ void benchFullField(eng::headless::HeadlessRunner& runner, ScenePlay& battle, in
   frameUs.reserve(static_cast<std::size_t>(steps));
   int minAlive = 60;
   for (int i = 0; i < steps; ++i) {
-    fillField(battle);  // untimed: a slot that fell is filled again
+    harness::fillField(battle);  // untimed: a slot that fell is filled again
     minAlive = std::min(minAlive, alive(battle));
     const auto t0 = Clock::now();
-    battle.updateStep(0.05f);
+    battle::runStep(battle);
     const auto t1 = Clock::now();
-    poseBodies(battle);
+    harness::poseBodies(battle);
     const auto t1p = Clock::now();
     stepUs.push_back(microseconds(t0, t1));
     posedUs.push_back(microseconds(t0, t1p));
@@ -168,9 +83,9 @@ void benchFullField(eng::headless::HeadlessRunner& runner, ScenePlay& battle, in
 }
 
 void benchLongBattle(eng::headless::HeadlessRunner& runner, int level) {
-  ScenePlay* battle = openBattle(runner, level);
+  ScenePlay* battle = harness::openBattleAsMap(runner, level);
   if (!battle) return;
-  holdCastles(*battle);
+  harness::holdCastles(*battle);
   // Soldiers bought every 0.3 s whenever energy allows: the player's auto switch.
   battle::give(*battle, battle::Command::Auto);
   runner.step(1);
@@ -204,11 +119,12 @@ int main(int argc, char** argv) {
   options.store = std::make_unique<eng::MemoryStore>();
   eng::headless::HeadlessRunner runner(std::move(options));
   if (!runner.launch(startApplication())) return 1;
-  if (!stepUntil<SceneMaps>(runner, 2000)) {
+  if (!harness::waitForMap(runner, 2000)) {
     std::fprintf(stderr, "bench: the world map never opened (assets in %s?)\n", assets.c_str());
     return 1;
   }
-  ScenePlay* battle = openBattle(runner, 900);  // no level file: only the units placed here
+  ScenePlay* battle =
+      harness::openBattleAsMap(runner, 900);  // no level file: only the units placed here
   if (!battle) {
     std::fprintf(stderr, "bench: the battle never opened\n");
     return 1;

@@ -10,14 +10,10 @@
 #include <string>
 
 #include "battle/battle_face.h"
-#include "battle/scene_play.h"
-#include "battle/units/object_castle.h"
 #include "bench_command_line.h"
-#include "eng/director.h"
 #include "eng/log.h"
-#include "eng/scene.h"
+#include "harness/map_player.h"
 #include "headless/headless_runner.h"
-#include "scenes/map/scene_maps.h"
 #include "shell/app_delegate.h"
 
 namespace {
@@ -31,16 +27,6 @@ long residentKiB() {
   return 0;
 }
 
-template <class T>
-T* running(eng::headless::HeadlessRunner& runner) {
-  eng::Scene* scene = runner.director().getRunningScene();
-  if (!scene) return nullptr;
-  for (const eng::NodePtr& child : scene->getChildren()) {
-    if (auto* layer = dynamic_cast<T*>(child.get())) return layer;
-  }
-  return nullptr;
-}
-
 /// Steps until pred holds, at most limit frames; false when it never did.
 template <class Pred>
 bool stepUntil(eng::headless::HeadlessRunner& runner, Pred pred, int limit) {
@@ -49,43 +35,6 @@ bool stepUntil(eng::headless::HeadlessRunner& runner, Pred pred, int limit) {
     if (runner.step(1) == 0) return false;
   }
   return pred();
-}
-
-/// Answers whatever the map asks between battles as a hurried player does: no rating, the
-/// daily reward claimed, the ending story closed.
-void dismissDialog(SceneMaps& m) {
-  switch (m.statusMaps) {
-    case SceneMaps::STATUS_RATE:
-      m.buttonRateNo(nullptr);
-      break;
-    case SceneMaps::STATUS_REWARD:
-      m.buttonClaim(nullptr);
-      break;
-    case SceneMaps::STATUS_END_FINISH:
-      m.endStatusEndFinish();
-      break;
-    case SceneMaps::STATUS_QUESTION:
-      m.buttonQuestionNo();
-      break;
-    case SceneMaps::STATUS_QUIT:
-      m.buttonQuitNo();
-      break;
-    case SceneMaps::STATUS_BUY_CARD:
-      m.hiddenBuyCard(nullptr);
-      break;
-    default:
-      break;
-  }
-}
-
-bool mapReady(eng::headless::HeadlessRunner& runner) {
-  SceneMaps* m = running<SceneMaps>(runner);
-  if (!m || m->countLoad < 9) return false;
-  if (m->isMenuReady()) return true;
-  runner.director().runOnMainThread([&runner] {
-    if (SceneMaps* now = running<SceneMaps>(runner)) dismissDialog(*now);
-  });
-  return false;
 }
 
 bool battleRunning() {
@@ -102,16 +51,10 @@ bool rewardOpen() {
 /// nullptr.
 const char* chooseAndPlay(eng::headless::HeadlessRunner& runner, int level) {
   if (!stepUntil(
-          runner, [&] { return mapReady(runner); }, 20000)) {
+          runner, [&] { return harness::mapMenuReady(runner); }, 20000)) {
     return "the map's menu never became ready";
   }
-  runner.director().runOnMainThread([&runner, level] {
-    if (SceneMaps* m = running<SceneMaps>(runner)) {
-      m->levelChoose = level;
-      m->showLevelChoose();
-      m->buttonPlay(nullptr);
-    }
-  });
+  harness::playFromMap(runner, level);
   return nullptr;
 }
 
@@ -125,20 +68,15 @@ const char* winBattle(eng::headless::HeadlessRunner& runner) {
   runner.stepSeconds(5);
   // The gate is brought down directly, and the reward claimed through its button's handler:
   // the check is about memory over a thousand battles, not about winning them.
-  runner.director().runOnMainThread([&runner] {
-    ScenePlay* b = running<ScenePlay>(runner);
-    if (b && b->castleZombie) b->castleZombie->setBloodCastle(b->castleZombie->varBlood);
-  });
+  harness::bringGateDown(runner);
   if (!stepUntil(
           runner, [&] { return rewardOpen(); }, 5000)) {
     return "the reward panel never opened";
   }
   runner.stepSeconds(1);
-  runner.director().runOnMainThread([&runner] {
-    if (ScenePlay* b = running<ScenePlay>(runner)) b->buttonClaim(nullptr);
-  });
+  harness::claimReward(runner);
   if (!stepUntil(
-          runner, [&] { return running<SceneMaps>(runner) != nullptr; }, 5000)) {
+          runner, [&] { return harness::isMapRunning(runner); }, 5000)) {
     return "the map never came back after the claim";
   }
   return nullptr;
@@ -170,7 +108,7 @@ int main(int argc, char** argv) {
   std::printf("battle  resident KiB  level  frames\n");
   for (int n = 1; n <= battles; ++n) {
     const int frontier = runner.store().getIntegerForKey("x", 1);
-    const int level = 1 + (n - 1) % std::min(frontier, SceneMaps::NUM_LEVEL);
+    const int level = 1 + (n - 1) % std::min(frontier, harness::mapLevelCount());
     const char* failed = chooseAndPlay(runner, level);
     if (!failed) failed = winBattle(runner);
     if (failed) {

@@ -14,11 +14,8 @@
 #include <vector>
 
 #include "battle/battle_face.h"
-#include "battle/scene_play.h"
-#include "battle/units/object_castle.h"
-#include "battle/units/object_robot.h"
-#include "battle/units/object_zombie.h"
 #include "bench_command_line.h"
+#include "harness/full_field.h"
 #include "simulator/simulate.h"
 
 namespace {
@@ -60,35 +57,6 @@ void benchLevel(const std::string& assets, int level, unsigned seed) {
       openWall, simulated / std::max(wall, 1e-9));
 }
 
-constexpr int kHuge = 1'000'000'000;
-// Kinds that stay on the field when hit (the bomber soldier and the suicide zombie die with
-// their first blast).
-constexpr int kSoldierKinds[] = {0, 1, 2, 4, 5};
-constexpr int kZombieKinds[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14};
-// The same without the bomb thrower (13), whose every hit builds its bomb from the skeleton
-// files: the difference is what that costs.
-constexpr int kZombieKindsNoBomb[] = {0, 1, 3, 4, 5, 6, 7, 8, 9, 11, 12, 14};
-
-// The units are placed and their hit points set directly: the figure is a full field of
-// fighting units, which no battle keeps up on its own.
-void fillField(ScenePlay& battle, bool bomb) {
-  for (std::size_t i = 0; i < ScenePlay::POOL; ++i) {
-    ObjectRobot* robot = battle.arrRobot[i];
-    if (!robot->isExits()) {
-      const eng::Vec2 cell{float(7 + i / 6), float(i % 6)};
-      robot->setRobotBegin(kSoldierKinds[i % 5], ScenePlay::screenPointOfCell(cell), cell);
-      robot->varBlood = robot->varBloodMax = kHuge;
-    }
-    ObjectZombie* zombie = battle.arrZombie[i];
-    if (!zombie->isExits()) {
-      const eng::Vec2 cell{float(9 + i / 6), float(i % 6)};
-      const int kind = bomb ? kZombieKinds[i % 13] : kZombieKindsNoBomb[i % 12];
-      zombie->setZombieBegin(kind, ScenePlay::screenPointOfCell(cell), cell);
-      zombie->varBlood = zombie->varBloodMax = kHuge;
-    }
-  }
-}
-
 void benchFullField(const std::string& assets, int steps, bool bomb) {
   sim::BattleSetup setup;
   setup.assetDir = assets;
@@ -102,9 +70,8 @@ void benchFullField(const std::string& assets, int steps, bool bomb) {
   session.takeOverStep();
   for (int i = 0; i < 10; ++i) session.fastStep();  // the staged set-up
   ScenePlay& battle = *session.battle();
-  battle.castleRobot->varBlood = battle.castleRobot->varBloodMax = kHuge;
-  battle.castleZombie->varBlood = battle.castleZombie->varBloodMax = kHuge;
-  fillField(battle, bomb);
+  harness::holdCastles(battle);
+  harness::fillField(battle, bomb);
   for (int i = 0; i < 40; ++i) session.fastStep();  // everyone has found a target
   // Timed in blocks: the median block is the figure, so a moment of contention on a shared
   // machine does not decide it.
@@ -116,7 +83,7 @@ void benchFullField(const std::string& assets, int steps, bool bomb) {
   for (int b = 0; b < kBlocks; ++b) {
     double block = 0;
     for (int i = 0; i < perBlock; ++i) {
-      fillField(battle, bomb);  // untimed: a slot that fell is filled again
+      harness::fillField(battle, bomb);  // untimed: a slot that fell is filled again
       minAlive = std::min(minAlive, static_cast<int>(battle::snapshot(battle).units.size()));
       const auto t0 = Clock::now();
       session.fastStep();

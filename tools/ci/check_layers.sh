@@ -20,11 +20,7 @@ scene='scenes/|battle/scene_play\.h'
 # Files that break a rule today and are still to move onto the battle's public face
 # (battle/battle_face.h) or to a table outside the scenes; each prints a notice, not a failure.
 # Take a file off this list once it is clean.
-known=(
-  bench/battle_step_bench.cpp
-  bench/battles_memory.cpp
-  bench/simulator_bench.cpp
-)
+known=()
 
 status=0
 
