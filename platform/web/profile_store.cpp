@@ -208,8 +208,10 @@ void ProfileStore::flush() {
   if (!persistent_ || !dirty_) return;
   if (medium_->write(kKey, encodeProfile(cache_.values()))) {
     dirty_ = false;
+    lastWriteRefused_ = false;
     return;
   }
+  lastWriteRefused_ = true;
   // Kept dirty: the next flush tries again (the quota may have been freed meanwhile).
   if (!refusedNoticed_) {
     refusedNoticed_ = true;

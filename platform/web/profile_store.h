@@ -54,8 +54,9 @@ class ProfileStore final : public KeyValueStore {
   /// Writes the whole profile when anything changed since the last write that succeeded.
   void flush() override;
 
-  /// False once the store keeps progress in memory only (storage refused or unsafe to write).
-  bool persistent() const { return persistent_; }
+  /// False while the progress is kept in memory only: storage refused or unsafe to write, or the
+  /// last write refused (the next flush tries again).
+  bool keepsProgress() const override { return persistent_ && !lastWriteRefused_; }
 
  private:
   void load();
@@ -68,6 +69,7 @@ class ProfileStore final : public KeyValueStore {
   MemoryStore cache_;
   bool dirty_ = false;
   bool persistent_ = true;
+  bool lastWriteRefused_ = false;
   bool refusedNoticed_ = false;
 };
 

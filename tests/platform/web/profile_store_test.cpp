@@ -147,7 +147,7 @@ TEST(ProfileStoreTest, RefusedStoragePlaysOnInMemory) {
   s.refuseReads = true;
   s.refuseWrites = true;
   Opened o = open(s);
-  EXPECT_FALSE(o.store->persistent());
+  EXPECT_FALSE(o.store->keepsProgress());
   EXPECT_EQ(o.notices.size(), 1u);
   o.store->setIntegerForKey("z", 777);
   o.store->flush();
@@ -168,10 +168,12 @@ TEST(ProfileStoreTest, ARefusedWriteKeepsTheEarlierProfileAndIsTriedAgain) {
   o.store->flush();
   o.store->flush();
   EXPECT_EQ(o.notices.size(), 1u);
+  EXPECT_FALSE(o.store->keepsProgress());  // the game reports the coins as not saved
   EXPECT_EQ(o.store->getIntegerForKey("z", 200), 500);
   EXPECT_EQ(open(s).store->getIntegerForKey("z", 200), 400);
   s.refuseWrites = false;
   o.store->flush();
+  EXPECT_TRUE(o.store->keepsProgress());
   EXPECT_EQ(open(s).store->getIntegerForKey("z", 200), 500);
 }
 
@@ -180,7 +182,7 @@ TEST(ProfileStoreTest, ADamagedProfileThatCannotBeSetAsideIsNeverOverwritten) {
   s.items[ProfileStore::kKey] = "damaged";
   s.refuseWrites = true;
   Opened o = open(s);
-  EXPECT_FALSE(o.store->persistent());
+  EXPECT_FALSE(o.store->keepsProgress());
   s.refuseWrites = false;
   o.store->setIntegerForKey("z", 1);
   o.store->flush();
