@@ -1,15 +1,17 @@
 // The browser build against the desktop program on the same machine: frame time (median, 99th
 // percentile) and frames per second over a whole recorded battle, the time from opening the
 // page to the world map, and what a phone downloads. A benchmark, not a test: it prints figures.
-//   node bench/web/web_bench.mjs [REPLAY]   (from the repository, after ./setup.sh web-build and
-//                                            the desktop build in build/)
+//   node bench/web/web_bench.mjs [--map] [REPLAY]
+// from the repository, after ./setup.sh web-build and the desktop build in build/.
 import { spawn } from 'node:child_process';
 import { readFile, readdir, stat } from 'node:fs/promises';
 import { gzipSync } from 'node:zlib';
 import { basename, join } from 'node:path';
-import { drew, launch, serve, sleep, status, waitFor } from '../../tests/browser/site.mjs';
+import { launch, serve, sleep, status } from '../../tests/browser/site.mjs';
 
-const replay = process.argv[2] || 'tests/data/replays/level3.replay';
+// --map: only the download and the page's start-up, not the battle (seconds, not minutes).
+const mapOnly = process.argv.includes('--map');
+const replay = process.argv.slice(2).find((a) => !a.startsWith('--')) || 'tests/data/replays/level3.replay';
 const site = 'build-web/site';
 
 const stats = (micros) => {
@@ -31,21 +33,50 @@ console.log(`download: ${fixed(raw / 1e6)} MB (${fixed(zipped / 1e6)} MB compres
 const server = await serve(site, { [basename(replay)]: replay });
 const browser = await launch();
 
-// From opening the page to the map's buttons and level icons drawn, five times.
-const mapTimes = [];
-for (let i = 0; i < 5; ++i) {
+// From opening the page to the world map: the frame on which the map's last loading step ran,
+// which the game logs ("scene: world map ready", the browser's console.warn). The page notes
+// when that line came, in its own clock from the start of the navigation; the first frame that
+// drew the level icons is noted beside it. Several fresh pages, the median of them.
+const ready = 'scene: world map ready';
+const mapRuns = 7;
+const mapTimes = [], iconTimes = [];
+for (let i = 0; i < mapRuns; ++i) {
   const ctx = await browser.createBrowserContext();
   const page = await ctx.newPage();
   await page.setViewport({ width: 1280, height: 768 });
-  const t0 = Date.now();
+  await page.evaluateOnNewDocument((ready) => {
+    const warn = console.warn.bind(console);
+    console.warn = (...args) => {
+      if (window.tvMapReadyAt === undefined && String(args[0]).includes(ready)) {
+        window.tvMapReadyAt = performance.now();
+      }
+      warn(...args);
+    };
+  }, ready);
   await page.goto(server.url + '?records');
-  await waitFor(page, 'the map', (s) => drew(s, 'maps/ic1.png') && drew(s, 'maps/button_upgrade.png'),
-                30);
-  mapTimes.push((Date.now() - t0) / 1000);
+  let iconsAt;
+  for (const until = Date.now() + 30000; ; await sleep(50)) {
+    if (Date.now() > until) throw new Error('the world map never said it was ready');
+    const s = await page.evaluate(() => ({
+      at: performance.now(), readyAt: window.tvMapReadyAt,
+      icons: !!(window.tvReady && Module._tv_web_status &&
+                Module.UTF8ToString(Module._tv_web_status()).includes('"maps/ic1.png"')) }));
+    if (iconsAt === undefined && s.icons) iconsAt = s.at;
+    if (s.readyAt !== undefined) break;
+  }
+  mapTimes.push((await page.evaluate(() => window.tvMapReadyAt)) / 1000);
+  iconTimes.push(iconsAt / 1000);
   await ctx.close();
 }
-mapTimes.sort((a, b) => a - b);
-console.log(`page to world map: median ${fixed(mapTimes[2])} s (runs: ${mapTimes.map((t) => fixed(t)).join(', ')})`);
+const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+console.log(`page to world map (its loading's last step): median ${fixed(median(mapTimes))} s of ${mapRuns} (runs: ${mapTimes.map((t) => fixed(t)).join(', ')})`);
+console.log(`  first frame with the level icons:          median ${fixed(median(iconTimes))} s (polled every 0.05 s)`);
+
+if (mapOnly) {
+  await browser.close();
+  await server.close();
+  process.exit(0);
+}
 
 // The recorded battle in the page, in real time.
 const page = await browser.newPage();

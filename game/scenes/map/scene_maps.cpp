@@ -7,6 +7,7 @@
 #include "eng/actions.h"
 #include "eng/director.h"
 #include "eng/engine.h"
+#include "eng/log.h"
 #include "scenes/common/progress_notice.h"
 #include "scenes/map/maps_progress.h"
 #include "shell/coin_packs.h"
@@ -120,6 +121,9 @@ void SceneMaps::updateLoadMaps() {
       break;
     case 8:
       statusMaps = statusAfterLoad;
+      // The map takes touches from this frame on: the moment a player can start, and what the
+      // browser's start-up timing waits for.
+      eng::log("scene", "world map ready");
       break;
     default:
       break;

@@ -60,6 +60,19 @@ TEST_F(MapPages, TheShippedTableIsReadWithoutAWord) {
   EXPECT_EQ(lines, 0);
 }
 
+TEST_F(MapPages, SaysOnceWhenItsLoadingIsOverAndItTakesTouches) {
+  // What the browser's start-up timing waits for: one line each time a map is opened, on the
+  // step its staged loading ends, not before.
+  std::vector<int> statesWhenSaid;
+  eng::setLogSink([&](std::string_view tag, std::string_view message) {
+    if (tag == "scene" && message == "world map ready") statesWhenSaid.push_back(map().statusMaps);
+  });
+  openMap();
+  reopenMap();
+  eng::setLogSink(nullptr);
+  EXPECT_EQ(statesWhenSaid, (std::vector<int>{SceneMaps::STATUS_IDLE, SceneMaps::STATUS_IDLE}));
+}
+
 TEST_F(MapPages, ArrowsTurnPagesAndStopAtBothEnds) {
   SceneMaps& m = openMap();
   tapButton(*m.itemLeft);
