@@ -1,12 +1,14 @@
 // The browser build in Debian's Chromium: the world map as a player sees it, the first-run
 // tutorial into level 1 played with a finger, a soldier bought and the battle under way, the
-// progress kept over a reload, a hidden page that runs no frames, a phone's screen letterboxed,
-// and clear messages when WebGL or a download is missing. No console error on the way.
+// progress kept over a reload, a hidden page that runs no frames, the host's overlay and pages
+// (host_checks.mjs), a phone's screen letterboxed, and clear messages when WebGL or a download
+// is missing. No console error on the way.
 //   node browser_test.mjs SITE_DIR [OUT_DIR]
 import { mkdir, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { drew, find, launch, look, serve, sleep, status, tap, tapUntil, waitFor, waitGame } from
-  './site.mjs';
+import { hostChecks } from './host_checks.mjs';
+import { drew, find, labels, launch, look, serve, sleep, status, tap, tapUntil, waitFor, waitGame }
+  from './site.mjs';
 
 const siteDir = process.argv[2];
 const outDir = process.argv[3] || join(siteDir, '..', 'browser-test');
@@ -57,7 +59,6 @@ const tapAt = (st, picture, test, tries) => {
   if (!r) throw new Error(`no ${picture} on the screen`);
   return tapUntil(page, picture, r[2], r[3], test, tries);
 };
-const labels = (st) => st.records.filter((r) => r[0] === 'label').map((r) => r[1]);
 const shot = async (page, file) => {
   const png = await page.screenshot({ path: join(outDir, file) });
   return png;
@@ -193,6 +194,11 @@ await check('coins and progress are kept over a reload', async () => {
 });
 
 await context.close();
+
+await hostChecks({ check, expect, shot, url: server.url, open: async () => {
+  ({ context, page } = await watchedPage(desk));
+  return { context, page };
+} });
 
 await check("a phone's screen (915 x 412 at 2.6 pixels a point) letterboxes the game", async () => {
   ({ context, page } = await watchedPage(phone));

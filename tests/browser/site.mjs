@@ -31,9 +31,11 @@ export async function serve(dir, extra = {}) {
            close: () => new Promise((ok) => server.close(ok)) };
 }
 
-/// Debian's Chromium, headless, WebGL on the CPU (SwiftShader). No browser is downloaded.
+/// Debian's Chromium, headless, WebGL on the CPU (SwiftShader). No browser is downloaded, and no
+/// name is looked up: a page the game opens in a new tab (the rating page) goes nowhere.
 export async function launch() {
-  const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
+  const args = ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+                '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'];
   // Chromium's sandbox cannot start as root (CI runs as root).
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -64,6 +66,8 @@ export async function waitFor(page, what, test, seconds = 20) {
 
 export const drew = (st, name) => st.records.some((r) => r[1] === name);
 export const find = (st, name) => st.records.find((r) => r[1] === name);
+/// The texts of the labels the last frame drew.
+export const labels = (st) => st.records.filter((r) => r[0] === 'label').map((r) => r[1]);
 
 /// A design point (1280 x 768, y up) as a point of the page in CSS pixels.
 export async function pagePoint(page, st, x, y) {
@@ -103,7 +107,8 @@ export async function tapUntil(page, what, x, y, test, tries = 8) {
 }
 
 /// What a screenshot shows inside a rectangle of its pixels: the share of pixels that are not
-/// black and how many distinct colours (4 bits a channel) there are. Decoded by the browser.
+/// black, how many distinct colours (4 bits a channel) there are and the mean colour. Decoded by
+/// the browser.
 export async function look(page, png, rect) {
   return page.evaluate(async ({ b64, rect }) => {
     const img = new Image();
@@ -118,10 +123,13 @@ export async function look(page, png, rect) {
     const d = g.getImageData(x, y, w, h).data;
     let lit = 0;
     const colours = new Set();
+    const sum = [0, 0, 0];
     for (let i = 0; i < d.length; i += 4) {
       if (d[i] + d[i + 1] + d[i + 2] > 24) ++lit;
+      for (let c = 0; c < 3; ++c) sum[c] += d[i + c];
       colours.add(((d[i] >> 4) << 8) | ((d[i + 1] >> 4) << 4) | (d[i + 2] >> 4));
     }
-    return { width: img.width, height: img.height, lit: lit / (w * h), colours: colours.size };
+    return { width: img.width, height: img.height, lit: lit / (w * h), colours: colours.size,
+             mean: sum.map((v) => Math.round(v / (w * h))) };
   }, { b64: Buffer.from(png).toString('base64'), rect });
 }
