@@ -17,7 +17,7 @@ void ActionManager::addAction(std::shared_ptr<Action> action, Node* target) {
   if (action->managed_) return;  // already running
   action->startWithTarget(target);
   action->managed_ = true;
-  ++liveByTarget_[target];
+  ++target->runningActions_;
   Entry e;
   e.raw = target;
   e.target = target->weak_from_this().lock();
@@ -27,15 +27,17 @@ void ActionManager::addAction(std::shared_ptr<Action> action, Node* target) {
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-  if (!liveByTarget_.contains(target)) return;
+  if (!target || target->runningActions_ <= 0) return;
   removeWhere([&](const Entry& e) { return e.raw == target; });
 }
 
 void ActionManager::removeAction(Action* action) {
+  if (!action || !action->managed_) return;
   removeWhere([&](const Entry& e) { return e.action.get() == action; });
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
+  if (!target || target->runningActions_ <= 0) return;
   bool found = false;
   removeWhere([&](const Entry& e) {
     if (found || e.raw != target || e.action->getTag() != tag) return false;
@@ -45,8 +47,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 }
 
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
-  const auto it = liveByTarget_.find(target);
-  return it == liveByTarget_.end() ? 0 : static_cast<std::size_t>(it->second);
+  return target ? static_cast<std::size_t>(std::max(target->runningActions_, 0)) : 0;
 }
 
 void ActionManager::beginFrame() {
@@ -67,9 +68,10 @@ void ActionManager::tick(Micros dt, int run) {
       entries_[i].target = entries_[i].raw->weak_from_this().lock();
       if (!entries_[i].target) continue;
     }
-    // Local copies: the step may remove the node, this action, or add entries (reallocating).
-    const std::shared_ptr<Node> node = entries_[i].target;
-    const std::shared_ptr<Action> action = entries_[i].action;
+    // The entry holds both until the compaction after this loop, even when the step removes
+    // the node or this action; entries added meanwhile may move the entry, not what it holds.
+    Node* const node = entries_[i].target.get();
+    Action* const action = entries_[i].action.get();
     if (!node->isRunning() || node->isPaused()) continue;
     if (run > 1 && node->getPace() < run) continue;
     action->step(dt);
@@ -83,11 +85,17 @@ void ActionManager::tick(Micros dt, int run) {
 }
 
 void ActionManager::clear() {
+  if (ticking_) {
+    // From inside an action: the loop still reads the entries, so they only retire now.
+    removeWhere([](const Entry&) { return true; });
+    return;
+  }
   std::vector<Entry> all;
   all.swap(entries_);
-  liveByTarget_.clear();
   retired_ = 0;
   for (auto& e : all) {
+    if (e.dead) continue;
+    e.raw->runningActions_ = 0;
     e.action->managed_ = false;
     e.action->stop();
   }
@@ -107,17 +115,24 @@ void ActionManager::removeWhere(Pred pred) {
 void ActionManager::retire(Entry& e) {
   e.dead = true;
   ++retired_;
-  const auto it = liveByTarget_.find(e.raw);
-  if (it != liveByTarget_.end() && --it->second <= 0) liveByTarget_.erase(it);
+  --e.raw->runningActions_;
   e.action->managed_ = false;
 }
 
 void ActionManager::compact() {
   if (retired_ == 0) return;
   const std::size_t expected = std::exchange(retired_, 0);
-  // Released last: dropping a node may come back here through its destructor.
-  const std::vector<Entry> dead =
-      takeDead(entries_, expected, [](const Entry& e) { return e.dead; });
+  // Released last: dropping a node may come back here through its destructor. Such a call
+  // finds the graveyard busy and lets its own few go on the spot.
+  if (burying_) {
+    const std::vector<Entry> dead =
+        takeDead(entries_, expected, [](const Entry& e) { return e.dead; });
+    return;
+  }
+  moveDead(entries_, graveyard_, [](const Entry& e) { return e.dead; });
+  burying_ = true;
+  graveyard_.clear();
+  burying_ = false;
 }
 
 }  // namespace eng

@@ -51,7 +51,8 @@ void Sequence::startWithTarget(Node* target) {
 Micros Sequence::step(Micros dt) {
   Micros left = dt;
   while (target_ && index_ < actions_.size()) {
-    const ActionPtr current = actions_[index_];
+    // The sequence holds its actions for as long as it runs; stopping it only stops them.
+    Action* const current = actions_[index_].get();
     if (!currentStarted_) {
       current->startWithTarget(target_);
       currentStarted_ = true;

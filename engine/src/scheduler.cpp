@@ -156,9 +156,17 @@ void Scheduler::retire(Timer& t) {
 void Scheduler::compact() {
   if (retired_ == 0) return;
   const std::size_t expected = std::exchange(retired_, 0);
-  // The dead timers (and what their callbacks hold) go at the end, with timers_ consistent.
-  const std::vector<TimerPtr> dead =
-      takeDead(timers_, expected, [](const TimerPtr& t) { return t->dead; });
+  // The dead timers (and what their callbacks hold) go at the end, with timers_ consistent;
+  // a call from a destructor on the way finds the graveyard busy and lets its own go at once.
+  const auto isDead = [](const TimerPtr& t) { return t->dead; };
+  if (burying_) {
+    const std::vector<TimerPtr> dead = takeDead(timers_, expected, isDead);
+    return;
+  }
+  moveDead(timers_, graveyard_, isDead);
+  burying_ = true;
+  graveyard_.clear();
+  burying_ = false;
 }
 
 }  // namespace eng

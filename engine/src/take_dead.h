@@ -10,11 +10,9 @@ namespace eng {
 
 /// Moves the dead items (about `expected` of them) out of items, keeping the order of the rest,
 /// and returns them. The caller lets them go once items is consistent again: what they hold may
-/// come back to the list from its destructor.
+/// come back to the list from its destructor. moveDead appends them to a list the caller keeps.
 template <class T, class IsDead>
-std::vector<T> takeDead(std::vector<T>& items, std::size_t expected, IsDead isDead) {
-  std::vector<T> dead;
-  dead.reserve(expected);
+void moveDead(std::vector<T>& items, std::vector<T>& dead, IsDead isDead) {
   std::size_t kept = 0;
   for (T& item : items) {
     if (isDead(item)) {
@@ -25,6 +23,13 @@ std::vector<T> takeDead(std::vector<T>& items, std::size_t expected, IsDead isDe
     }
   }
   items.resize(kept);
+}
+
+template <class T, class IsDead>
+std::vector<T> takeDead(std::vector<T>& items, std::size_t expected, IsDead isDead) {
+  std::vector<T> dead;
+  dead.reserve(expected);
+  moveDead(items, dead, isDead);
   return dead;
 }
 

@@ -1,7 +1,5 @@
 /// @file field.cpp The battle field: the cell-to-screen mapping, the occupancy grids rebuilt on
 /// every step (which also advances the units' own timers) and the pending-effect grids.
-#include <string>
-
 #include "battle/cell_point.h"
 #include "battle/field_grid.h"
 #include "battle/scene_play.h"
@@ -29,32 +27,45 @@ void ScenePlay::loadMatrixNull(float dt) {
   arrMatrixZombie[COLS - 1].fill(battle::kGateMarker);
 
   int soldiers = 0;
+  // The front lines' columns, kept as whole numbers beside the markers they come from.
+  int robotFront = battle::cellOf(posRobotFirst).col;
+  int zombieFront = battle::cellOf(posZombieFirst).col;
   for (int i = 0; i < POOL; ++i) {
     ObjectRobot* robot = arrRobot[static_cast<std::size_t>(i)];
-    if (robot && robot->isExits()) {
-      ++soldiers;
-      robot->updateSchedule(dt);
-    }
-    if (robot && robot->isOnMatrix) {
-      const Cell cell = battle::cellOf(robot->posMatrix);
-      if (battle::inField(cell)) {
-        at(arrMatrixRobot, cell.col, cell.row) = robot->kindRobot;
-        at(arrIndexRobot, cell.col, cell.row) = i;
-        if (cell.col > battle::cellOf(posRobotFirst).col) posRobotFirst = robot->posMatrix;
+    if (robot) {
+      if (robot->isExits()) {
+        ++soldiers;
+        robot->updateSchedule(dt);
+      }
+      if (robot->isOnMatrix) {
+        const Cell cell = battle::cellOf(robot->posMatrix);
+        if (battle::inField(cell)) {
+          at(arrMatrixRobot, cell.col, cell.row) = robot->kindRobot;
+          at(arrIndexRobot, cell.col, cell.row) = i;
+          if (cell.col > robotFront) {
+            posRobotFirst = robot->posMatrix;
+            robotFront = cell.col;
+          }
+        }
       }
     }
     ObjectZombie* zombie = arrZombie[static_cast<std::size_t>(i)];
-    if (zombie && zombie->isExits()) zombie->updateSchedule(dt);
-    if (zombie && zombie->isOnMatrix) {
-      const Cell cell = battle::cellOf(zombie->posMatrix);
-      if (battle::inField(cell)) {
-        at(arrMatrixZombie, cell.col, cell.row) = zombie->kindZombie;
-        at(arrIndexZombie, cell.col, cell.row) = i;
-        if (cell.col < battle::cellOf(posZombieFirst).col) posZombieFirst = zombie->posMatrix;
+    if (zombie) {
+      if (zombie->isExits()) zombie->updateSchedule(dt);
+      if (zombie->isOnMatrix) {
+        const Cell cell = battle::cellOf(zombie->posMatrix);
+        if (battle::inField(cell)) {
+          at(arrMatrixZombie, cell.col, cell.row) = zombie->kindZombie;
+          at(arrIndexZombie, cell.col, cell.row) = i;
+          if (cell.col < zombieFront) {
+            posZombieFirst = zombie->posMatrix;
+            zombieFront = cell.col;
+          }
+        }
       }
     }
   }
-  if (labelSoldier) labelSoldier->setString(std::to_string(soldiers) + "/30");
+  showSoldierCount(soldiers);
 }
 
 void ScenePlay::resetDamageRobot() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "battle/scene_play.h"
@@ -22,9 +23,14 @@ struct Cell {
 
 inline constexpr int kCoordLimit = 1'000'000;
 
-/// A float coordinate truncated towards zero (NaN gives 0), clamped to +-kCoordLimit.
+/// A float coordinate truncated towards zero (NaN gives 0), clamped to +-kCoordLimit. Every
+/// grid look-up of a step goes through here, so the usual case (a coordinate well inside the
+/// limit, which a float converts exactly) is decided by two comparisons.
 inline int truncCoord(float v) {
-  return std::clamp(safe::satTrunc(static_cast<double>(v)), -kCoordLimit, kCoordLimit);
+  constexpr auto limit = static_cast<float>(kCoordLimit);
+  if (v > -limit && v < limit) return static_cast<int>(v);
+  if (std::isnan(v)) return 0;
+  return v < 0 ? -kCoordLimit : kCoordLimit;
 }
 
 inline Cell cellOf(eng::Vec2 p) {

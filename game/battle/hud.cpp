@@ -13,17 +13,27 @@ void ScenePlay::initFontsGames() {
   battleui::addSprite(*this, "play/money_bar.png", {660, 720}, 0);
   battleui::addSprite(*this, "play/tab_amount.png", {460, 725}, 0);
 
-  auto soldiers = battleui::makeLabel("00/30", 24, {255, 113, 112});
+  auto soldiers = battleui::makeLabel("", 24, {255, 113, 112});
   soldiers->setAnchorPoint({0.5f, 1.0f});
   soldiers->setPosition(485, 736);
   labelSoldier = soldiers.get();
   addChild(std::move(soldiers), 10);
+  // The same form as every count after it: nobody is out yet, whatever waits (the tutorial,
+  // the opening banner) before the first step counts them.
+  shownSoldiers = -1;
+  showSoldierCount(0);
 
   auto money =
       battleui::makeLabel(std::to_string(ControlData::varMoneyGame), 32, palette::kCoinGreen);
   money->setPosition(680, 726);
   labelMoney = money.get();
   addChild(std::move(money), 10);
+}
+
+void ScenePlay::showSoldierCount(int soldiers) {
+  if (!labelSoldier || soldiers == shownSoldiers) return;
+  shownSoldiers = soldiers;
+  labelSoldier->setString(std::to_string(soldiers) + "/30");
 }
 
 void ScenePlay::initButtonMenuGame() {

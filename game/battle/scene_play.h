@@ -49,6 +49,8 @@ class ScenePlay : public bridge::ReceiverLayer {
   void initReadFile();
   void initEnergyGames();
   void initFontsGames();
+  /// The living-soldier read-out, "%d/30" from the first frame on; rewritten only on a change.
+  void showSoldierCount(int soldiers);
   void initObjectBuy();
   void initButtonMenuGame();
   void initGamesSetting();
@@ -227,6 +229,7 @@ class ScenePlay : public bridge::ReceiverLayer {
   // HUD and pause panel.
   eng::Label* labelMoney = nullptr;
   eng::Label* labelSoldier = nullptr;
+  int shownSoldiers = -1;  // the count labelSoldier shows
   eng::Sprite* spriteAudio = nullptr;
   eng::Menu* menuGame = nullptr;
   eng::MenuItem* itemPause = nullptr;

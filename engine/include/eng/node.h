@@ -187,6 +187,7 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void onContentSizeChanged() {}
 
  private:
+  friend class ActionManager;
   friend class DrawWalker;
   friend class Scene;
   void setParent(Node* p) { parent_ = p; }
@@ -217,6 +218,9 @@ class Node : public std::enable_shared_from_this<Node> {
   bool cascadeColor_ = false;
   bool ignoreAnchor_ = false;
   int pace_ = 0;
+  // Actions of this node in the action manager, kept by the manager: a node without any is
+  // stopped or asked about without a search.
+  int runningActions_ = 0;
 };
 
 }  // namespace eng

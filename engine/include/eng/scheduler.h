@@ -89,10 +89,12 @@ class Scheduler {
   std::vector<TimerPtr> timers_;
   // Live timers per node: most nodes leaving the scene have none, and need no search.
   std::unordered_map<const Node*, int> liveByTarget_;
-  std::size_t retired_ = 0;  // timers marked dead and not yet compacted away
+  std::vector<TimerPtr> graveyard_;  // see ActionManager::graveyard_
+  std::size_t retired_ = 0;          // timers marked dead and not yet compacted away
   std::uint64_t frame_ = 0;
   bool frameOpen_ = false;
   bool ticking_ = false;
+  bool burying_ = false;
 };
 
 class ActionManager {
@@ -131,11 +133,13 @@ class ActionManager {
   void retire(Entry& e);
 
   std::vector<Entry> entries_;
-  std::unordered_map<const Node*, int> liveByTarget_;
+  // Retired entries on their way out; kept so compacting allocates nothing once warmed up.
+  std::vector<Entry> graveyard_;
   std::size_t retired_ = 0;
   std::uint64_t frame_ = 0;
   bool frameOpen_ = false;
   bool ticking_ = false;
+  bool burying_ = false;  // graveyard_ is being emptied (a released node may come back here)
 };
 
 }  // namespace eng

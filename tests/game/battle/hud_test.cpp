@@ -130,6 +130,23 @@ TEST_F(HudTest, ReadOutsShowTheSavedCoins) {
   EXPECT_NE(battle.labelSoldier, nullptr);
 }
 
+// The first battle's tutorial holds the field before any step counts the soldiers: the
+// read-out still shows the count's own form, and the first purchase adds one to it.
+TEST_F(HudTest, TheSoldierCountShowsOneFormFromTheFirstFrameToTheFirstPurchase) {
+  store().setBoolForKey("m6", true);
+  openBattle(0, 1);
+  ASSERT_TRUE(now().isTutorial);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NE(runner().findText("0/30"), nullptr);
+    EXPECT_EQ(runner().findText("00/30"), nullptr);
+    seconds(1);
+  }
+  runner().tap(buyButton(0));
+  steps(1);
+  EXPECT_NE(runner().findText("1/30"), nullptr);
+  EXPECT_EQ(runner().findText("0/30"), nullptr);
+}
+
 TEST_F(HudTest, TheOpeningBannerLeavesSixSecondsAfterTheMenuWasBuiltWhateverHappens) {
   quietBattle();
   ASSERT_NE(banner(), nullptr);
