@@ -38,8 +38,10 @@ export async function launch() {
                 '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1'];
   // Chromium's sandbox cannot start as root (CI runs as root).
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  // Pop-ups are blocked as in a player's browser (puppeteer would allow them): a page the game
+  // opens must come while the player's touch still counts as one.
   return puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-                            headless: true, args });
+                            headless: true, args, ignoreDefaultArgs: ['--disable-popup-blocking'] });
 }
 
 export const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
