@@ -6,6 +6,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "eng/content_hash.h"
 #include "eng/files.h"
 #include "eng/log.h"
 #include "eng/texture_cache.h"
@@ -81,6 +82,7 @@ std::string joinDir(const std::string& dir, std::string_view file) {
 
 std::shared_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& dir) {
   auto atlas = std::make_shared<Atlas>();
+  atlas->textHash_ = contentHash(text);
   bool inPage = false;
   AtlasRegion* region = nullptr;
   std::string_view rest(text);

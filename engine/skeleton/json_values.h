@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "eng/types.h"
+#include "skeleton_limits.h"
 
 namespace eng::skel {
 
 using Json = nlohmann::json;
-
-/// Numbers are clamped to this magnitude; poses stay finite even when multiplied down a chain.
-inline constexpr float kMaxValue = 1.0e6f;
 
 float readFloat(const Json& obj, const char* key, float def);
 /// A string member, or nullptr when absent or not a string.

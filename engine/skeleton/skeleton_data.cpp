@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "eng/content_hash.h"
 #include "eng/engine.h"
 #include "eng/log.h"
+#include "eng/skeleton/skeleton_binary.h"
 #include "pose.h"
 #include "skeleton_json.h"
 
@@ -66,6 +68,11 @@ std::shared_ptr<SkeletonData> SkeletonData::load(const std::string& jsonName,
   if (text.empty()) {
     log("skeleton", jsonName + " is missing or empty");
     return nullptr;
+  }
+  const std::string binary = engine->files().getStringFromFile(skeletonBinaryName(jsonName));
+  if (!binary.empty()) {
+    const SkeletonSources sources{contentHash(text), atlas->textHash(), scale};
+    if (auto data = decodeSkeletonBinary(binary, sources, atlas, jsonName)) return data;
   }
   return SkeletonJsonReader::read(text, std::move(atlas), scale, jsonName);
 }

@@ -11,8 +11,6 @@ using skel::Json;
 
 namespace {
 
-constexpr float kMaxTime = 1.0e5f;
-
 void readKeyValues(const Json& key, Timeline::Type type, float scale, Keyframe& f) {
   switch (type) {
     case Timeline::Type::Rotate:
@@ -108,7 +106,7 @@ bool SkeletonJsonReader::readFrames(const Json& keys, Timeline& tl) {
       continue;
     }
     Keyframe f;
-    f.time = std::clamp(skel::readFloat(key, "time", 0), 0.0f, kMaxTime);
+    f.time = std::clamp(skel::readFloat(key, "time", 0), 0.0f, skel::kMaxTime);
     const std::string* curve = skel::readString(key, "curve");
     f.stepped = curve && *curve == "stepped";
     readKeyValues(key, tl.type, scale, f);

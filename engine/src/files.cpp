@@ -20,6 +20,16 @@ Out readWhole(const std::string& fullPath) {
   if (fullPath.empty()) return out;
   std::ifstream in(fullPath, std::ios::binary);
   if (!in) return out;
+  // Sized once from the file's length, then read in one go (launches read dozens of files).
+  in.seekg(0, std::ios::end);
+  const std::streamoff length = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (length > 0) {
+    out.resize(static_cast<std::size_t>(length));
+    in.read(reinterpret_cast<char*>(out.data()), length);
+    out.resize(static_cast<std::size_t>(in.gcount()));
+  }
+  // Whatever the length did not tell (a file still growing) is read on to its end.
   char chunk[1 << 14];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
     out.insert(out.end(), chunk, chunk + in.gcount());

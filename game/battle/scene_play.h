@@ -258,11 +258,11 @@ class ScenePlay : public bridge::ReceiverLayer {
   void payForSoldier(int kind);
   void resolveZombieHit(int kind, eng::Vec2 cell);
   /// A one-shot effect skeleton (skin "default", one animation played once). Its files are
-  /// read once per battle: a bomb lands every few seconds on a full field.
+  /// read once per process (SkeletonCache::sharedData): a bomb lands every few seconds on a
+  /// full field, and a batch plays battle after battle.
   std::shared_ptr<eng::SkeletonAnimation> oneShotSkeleton(const std::string& json,
                                                           const std::string& atlas,
                                                           const std::string& animation);
-  std::map<std::string, std::shared_ptr<const eng::SkeletonData>> oneShotData;
   void payKillReward();
   void touchTutorial(eng::Vec2 p);
   /// A touch on the fast-forward switch, taken or refused; false when it was not on the switch.

@@ -12,6 +12,7 @@
 #include "eng/actions.h"
 #include "shell/battle_random.h"
 #include "shell/economy.h"
+#include "shell/skeleton_cache.h"
 #include "shell/unit_kinds.h"
 
 using battle::at;
@@ -32,13 +33,8 @@ eng::Vec2 firstInField(std::initializer_list<eng::Vec2> cells) {
 std::shared_ptr<eng::SkeletonAnimation> ScenePlay::oneShotSkeleton(const std::string& json,
                                                                    const std::string& atlas,
                                                                    const std::string& animation) {
-  const std::string key = json + '\n' + atlas;
-  auto it = oneShotData.find(key);
-  // A file that cannot be read is remembered too (as no data): the node then draws nothing.
-  if (it == oneShotData.end()) {
-    it = oneShotData.emplace(key, eng::SkeletonData::load(json, atlas, 1.0f)).first;
-  }
-  auto node = eng::SkeletonAnimation::createWithData(it->second);
+  // Parsed once per process; a file that cannot be read gives a node that draws nothing.
+  auto node = eng::SkeletonAnimation::createWithData(SkeletonCache::sharedData(json, atlas));
   node->setSkin("default");
   node->setAnimation(0, animation, false);
   return node;

@@ -22,10 +22,12 @@ std::string recordField(int record, int field) {
   return ControlData::arrFileSpineRender[static_cast<std::size_t>(record * 3 + field)];
 }
 
+/// Parsed skeletons by the full paths of their two files (empty when they could not be read).
+using ByFiles = std::map<std::string, std::shared_ptr<const eng::SkeletonData>>;
+
 struct Kept {
   bool on = false;
-  /// Parsed skeletons by the full paths of their two files ("" when they could not be read).
-  std::map<std::string, std::shared_ptr<const eng::SkeletonData>> byFiles;
+  ByFiles byFiles;  // kept across reset() while on
 };
 
 Kept& kept() {
@@ -33,23 +35,31 @@ Kept& kept() {
   return k;
 }
 
-/// A renderer of a record's files: parsed now, or taken from what the process kept.
-std::shared_ptr<eng::SkeletonRenderer> rendererOf(const std::string& json,
-                                                  const std::string& atlas) {
-  if (!kept().on || !eng::Engine::current()) {
-    return eng::SkeletonRenderer::createWithFile(json, atlas, 1.0f);
-  }
+/// The skeletons outside the records, shared by every scene until reset().
+ByFiles& shared() {
+  static ByFiles m;
+  return m;
+}
+
+/// A skeleton's data: taken from what the process kept, else parsed now and stored in store
+/// (when given) or kept for the process (when on).
+std::shared_ptr<const eng::SkeletonData> dataOf(const std::string& json, const std::string& atlas,
+                                                ByFiles* store) {
+  if (kept().on) store = &kept().byFiles;
+  if (!store || !eng::Engine::current()) return eng::SkeletonData::load(json, atlas, 1.0f);
   const eng::FileUtils& files = eng::Engine::get().files();
   const std::string key = files.fullPathForFilename(json) + "\n" + files.fullPathForFilename(atlas);
-  auto it = kept().byFiles.find(key);
-  if (it == kept().byFiles.end()) {
-    auto renderer = eng::SkeletonRenderer::createWithFile(json, atlas, 1.0f);
-    std::shared_ptr<const eng::SkeletonData> data =
-        renderer && renderer->isValid() ? renderer->getSkeletonData() : nullptr;
-    it = kept().byFiles.emplace(key, std::move(data)).first;
-    return renderer;
-  }
-  return it->second ? eng::SkeletonRenderer::createWithData(it->second) : nullptr;
+  auto it = store->find(key);
+  if (it == store->end())
+    it = store->emplace(key, eng::SkeletonData::load(json, atlas, 1.0f)).first;
+  return it->second;
+}
+
+/// A renderer of a record's files (the cache itself then holds it for the process).
+std::shared_ptr<eng::SkeletonRenderer> rendererOf(const std::string& json,
+                                                  const std::string& atlas) {
+  auto data = dataOf(json, atlas, nullptr);
+  return data ? eng::SkeletonRenderer::createWithData(std::move(data)) : nullptr;
 }
 
 std::shared_ptr<const eng::SkeletonData> cachedData(const std::string& name) {
@@ -138,7 +148,13 @@ void SkeletonCache::keepParsedForProcess(bool keep) {
   if (!keep) kept().byFiles.clear();
 }
 
+std::shared_ptr<const eng::SkeletonData> SkeletonCache::sharedData(const std::string& json,
+                                                                   const std::string& atlas) {
+  return dataOf(json, atlas, &shared());
+}
+
 void SkeletonCache::reset() {
   ControlData::skeleRendererCache.clear();
+  shared().clear();
   reportedEmpty().clear();
 }

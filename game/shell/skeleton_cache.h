@@ -8,7 +8,8 @@
 
 namespace eng {
 class SkeletonAnimation;
-}
+class SkeletonData;
+}  // namespace eng
 
 class SkeletonCache {
  public:
@@ -46,7 +47,14 @@ class SkeletonCache {
                                                               const std::string& animation,
                                                               bool loop);
 
-  /// Empties the cache and forgets what was logged (a fresh process, for tests).
+  /// The data of a skeleton outside the records (the exploding boss, the end-of-battle banners),
+  /// read from its files once and then shared by every node and every scene of the process. An
+  /// empty pointer when the files cannot be read (remembered too: they are not read again).
+  static std::shared_ptr<const eng::SkeletonData> sharedData(const std::string& json,
+                                                             const std::string& atlas);
+
+  /// Empties the cache and the shared data and forgets what was logged (a fresh process, for
+  /// tests).
   static void reset();
 
   /// Keeps every skeleton parsed from now on for the rest of the process, across reset(): a

@@ -3,10 +3,14 @@
 // time for the code that plays them.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "content/content_files.h"
+#include "eng/content_hash.h"
+#include "eng/skeleton/skeleton_binary.h"
 #include "eng/skeleton/skeleton_data.h"
+#include "engine/skeleton/skeleton_compare.h"
 #include "gallery/skeleton_catalogue.h"
 #include "headless/headless_runner.h"
 #include "headless/image_header.h"
@@ -94,6 +98,27 @@ TEST_F(Skeletons, EveryAtlasPagePictureExistsAndHasTheSizeTheAtlasGives) {
                       << size->height << ", the atlas says " << page.width << "x" << page.height;
       }
     }
+  }
+}
+
+// The build writes a binary form beside every skeleton; a launch reads it in place of the JSON.
+// Each must be current (made from the files beside it) and hold what the JSON holds.
+TEST(SkeletonForms, EveryFormIsCurrentAndGivesWhatItsJsonGivesFieldForField) {
+  std::set<std::string> seen;
+  for (const gallery::SkeletonEntry& e : gallery::skeletonCatalogue()) {
+    if (!seen.insert(e.json).second) continue;  // a form is made for the first atlas named
+    SCOPED_TRACE(e.json);
+    const std::string json = readAssetText(e.json), atlasText = readAssetText(e.atlas);
+    const auto slash = e.atlas.rfind('/');
+    const auto atlas = eng::Atlas::parse(atlasText, e.atlas.substr(0, slash + 1));
+    const auto fromJson = eng::SkeletonData::parse(json, atlas, 1.0f);
+    ASSERT_NE(fromJson, nullptr);
+    const eng::SkeletonSources sources{eng::contentHash(json), eng::contentHash(atlasText), 1.0f};
+    const auto fromForm = eng::decodeSkeletonBinary(readAssetText(eng::skeletonBinaryName(e.json)),
+                                                    sources, atlas, "");
+    ASSERT_NE(fromForm, nullptr) << "missing, stale or unsound: "
+                                 << eng::skeletonBinaryName(e.json);
+    skeltest::expectSameSkeleton(*fromJson, *fromForm);
   }
 }
 

@@ -5,62 +5,11 @@
 // has a uv pair per vertex.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "eng/log.h"
 #include "eng/skeleton/skeleton_data.h"
-#include "pose.h"
-
-namespace {
-
-void require(bool ok) {
-  if (!ok) std::abort();
-}
-
-template <class V>
-bool indexIn(int i, const V& v) {
-  return i >= 0 && static_cast<std::size_t>(i) < v.size();
-}
-
-void checkAttachment(const eng::AttachmentData& a) {
-  if (a.type != eng::AttachmentData::Type::Mesh) return;
-  require(a.vertices.size() % 2 == 0 && a.uvs.size() == a.vertices.size());
-  require(a.triangles.size() % 3 == 0);
-  for (int t : a.triangles) require(t >= 0 && static_cast<std::size_t>(t) * 2 < a.vertices.size());
-}
-
-void checkAnimation(const eng::SkeletonData& d, const eng::AnimationData& anim) {
-  for (const eng::Timeline& tl : anim.timelines) {
-    const bool onSlot =
-        tl.type == eng::Timeline::Type::Color || tl.type == eng::Timeline::Type::Attachment;
-    require(onSlot ? indexIn(tl.index, d.slots()) : indexIn(tl.index, d.bones()));
-    if (tl.type == eng::Timeline::Type::Attachment) require(tl.names.size() == tl.frames.size());
-    for (float t : {-1.0f, 0.0f, anim.duration / 2, anim.duration, anim.duration + 1}) {
-      float v[4];
-      eng::skel::sample(tl, t, v);
-      const int key = eng::skel::keyAt(tl, t);
-      require(key >= -1 && (key == -1 || indexIn(key, tl.frames)));
-    }
-  }
-}
-
-void check(const eng::SkeletonData& d) {
-  for (std::size_t i = 0; i < d.bones().size(); ++i) {
-    const int parent = d.bones()[i].parent;
-    require(parent == -1 || (parent >= 0 && static_cast<std::size_t>(parent) < i));
-  }
-  for (const eng::SlotData& slot : d.slots()) require(indexIn(slot.bone, d.bones()));
-  for (const eng::SkinData& skin : d.skins()) {
-    for (const auto& [slot, byName] : skin.attachments) {
-      require(indexIn(slot, d.slots()));
-      for (const auto& entry : byName) checkAttachment(entry.second);
-    }
-  }
-  for (const eng::AnimationData& anim : d.animations()) checkAnimation(d, anim);
-}
-
-}  // namespace
+#include "skeleton_checks.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   eng::setLogToStderr(false);
@@ -75,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto atlas = eng::Atlas::parse(atlasText, "spine/");
   for (float scale : {1.0f, 0.5f}) {
     const auto skeleton = eng::SkeletonData::parse(json, atlas, scale);
-    if (skeleton) check(*skeleton);
+    if (skeleton) fuzz::requireSkeletonSound(*skeleton);
   }
   return 0;
 }

@@ -69,6 +69,9 @@ const Program kPrograms[] = {
 #ifdef PROGRAM_TV_SKELGEN
     {"tv_skelgen", PROGRAM_TV_SKELGEN},
 #endif
+#ifdef PROGRAM_TV_SKELPACK
+    {"tv_skelpack", PROGRAM_TV_SKELPACK},
+#endif
 #ifdef PROGRAM_SIMULATOR_BENCH
     {"simulator_bench", PROGRAM_SIMULATOR_BENCH},
 #endif

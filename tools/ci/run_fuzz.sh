@@ -34,19 +34,23 @@ seed_atlas_fuzz() {
   find "${roots[@]}" -type f -name '*.atlas' -print0 2>/dev/null |
     while IFS= read -r -d '' f; do cp "$f" "$1/seed_$(echo "$f" | tr '/' '_')"; done
 }
-# The skeleton target reads the atlas text, a zero byte, then the JSON: each skeleton with the
-# atlas the game reads it with (the game's own catalogue says which).
-seed_skeleton_json_fuzz() {
+# The skeleton targets read the atlas text, a zero byte, then the JSON or its binary form (made
+# by the build beside it, .skb): each skeleton with the atlas the game reads it with (the game's
+# own catalogue says which).
+seed_skeleton_pairs() {  # corpus, json|skb
   [ -d "$assets" ] || return 0
   "$build/tests/fuzz/skeleton_pairs" | while read -r json atlas; do
-    [ -f "$assets/$json" ] || continue
+    local form="${json%.json}.$2"
+    [ -f "$assets/$form" ] || continue
     local out
-    out="$1/seed_$(echo "$json" | tr '/' '_')"
+    out="$1/seed_$(echo "$form" | tr '/' '_')"
     if [ -f "$assets/$atlas" ]; then cat "$assets/$atlas" >"$out"; else : >"$out"; fi
     printf '\0' >>"$out"
-    cat "$assets/$json" >>"$out"
+    cat "$assets/$form" >>"$out"
   done
 }
+seed_skeleton_json_fuzz() { seed_skeleton_pairs "$1" json; }
+seed_skeleton_binary_fuzz() { seed_skeleton_pairs "$1" skb; }
 # The level checker reads what the battle reads.
 seed_level_check_fuzz() { seed_level_parser_fuzz "$1"; }
 seed_simulator_profile_fuzz() {
@@ -82,7 +86,7 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus"
   if declare -F "seed_$target" >/dev/null; then "seed_$target" "$corpus"; fi
   max_len=8192
-  case "$target" in skeleton_json_fuzz | store_fuzz) max_len=65536 ;; esac
+  case "$target" in skeleton_json_fuzz | skeleton_binary_fuzz | store_fuzz) max_len=65536 ;; esac
   echo "== $target for ${seconds}s ($(find "$corpus" -type f | wc -l) inputs in the corpus)"
   "$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
     -print_final_stats=1 -artifact_prefix="$build/fuzz/$target-" "$corpus"

@@ -93,4 +93,19 @@ TEST_F(SkeletonCacheTest, MissingFilesLeaveAnEmptyEntryAndAnEmptyNode) {
   EXPECT_FALSE(SkeletonCache::createRobot(0, 4, true)->isValid());
 }
 
+// The exploding boss and the end banners are not records: each is still parsed once for the
+// process, not once per battle scene.
+TEST_F(SkeletonCacheTest, SkeletonsOutsideTheRecordsAreParsedOncePerProcess) {
+  const auto first = SkeletonCache::sharedData("spine/zombie.json", "spine/group_zombies.atlas");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(SkeletonCache::sharedData("spine/zombie.json", "spine/group_zombies.atlas"), first);
+  // A missing file gives no data (and a node that draws nothing).
+  EXPECT_EQ(SkeletonCache::sharedData("spine/zombie_15_bomb.json", "spine/group_zombies.atlas"),
+            nullptr);
+  SkeletonCache::reset();  // a fresh process
+  const auto again = SkeletonCache::sharedData("spine/zombie.json", "spine/group_zombies.atlas");
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, first);
+}
+
 }  // namespace

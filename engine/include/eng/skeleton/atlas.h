@@ -5,6 +5,7 @@
 /// "index:"). A blank line starts a new page. The page pictures load through the texture cache.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,11 +48,14 @@ class Atlas {
   const std::vector<AtlasPage>& pages() const { return pages_; }
   std::vector<AtlasPage>& pages() { return pages_; }
   const std::vector<AtlasRegion>& regions() const { return regions_; }
+  /// contentHash of the text it was parsed from.
+  std::uint64_t textHash() const { return textHash_; }
 
  private:
   std::vector<AtlasPage> pages_;
   std::vector<AtlasRegion> regions_;
   std::map<std::string, std::size_t> byName_;
+  std::uint64_t textHash_ = 0;
 };
 
 }  // namespace eng

@@ -84,7 +84,9 @@ class SkeletonData {
   /// Parses JSON text against an atlas at a scale. nullptr (and a log line) on bad input.
   static std::shared_ptr<SkeletonData> parse(const std::string& json, std::shared_ptr<Atlas> atlas,
                                              float scale);
-  /// Reads the skeleton and atlas assets; nullptr when either is missing or unreadable.
+  /// Reads the skeleton and atlas assets; nullptr when either is missing or unreadable. The
+  /// binary form beside the JSON file is read in its place when it was made from these very
+  /// files at this scale (skeleton_binary.h); anything else about it is passed over in silence.
   static std::shared_ptr<SkeletonData> load(const std::string& jsonName,
                                             const std::string& atlasName, float scale);
 
@@ -105,6 +107,7 @@ class SkeletonData {
 
  private:
   friend struct SkeletonJsonReader;
+  friend struct SkeletonBinaryReader;
   std::vector<BoneData> bones_;
   std::vector<SlotData> slots_;
   std::vector<SkinData> skins_;
