@@ -62,8 +62,17 @@ std::shared_ptr<SkeletonData> SkeletonData::load(const std::string& jsonName,
     log("skeleton", jsonName + ": no engine to read files with");
     return nullptr;
   }
-  auto atlas = Atlas::load(atlasName, engine->files(), &engine->textures());
-  if (!atlas) return nullptr;
+  return load(jsonName, Atlas::load(atlasName, engine->files(), &engine->textures()), scale);
+}
+
+std::shared_ptr<SkeletonData> SkeletonData::load(const std::string& jsonName,
+                                                 std::shared_ptr<Atlas> atlas, float scale) {
+  Engine* engine = Engine::current();
+  if (!engine) {
+    log("skeleton", jsonName + ": no engine to read files with");
+    return nullptr;
+  }
+  if (!atlas) return nullptr;  // Atlas::load said why
   const std::string text = engine->files().getStringFromFile(jsonName);
   if (text.empty()) {
     log("skeleton", jsonName + " is missing or empty");

@@ -41,17 +41,35 @@ ByFiles& shared() {
   return m;
 }
 
+/// The atlases read since reset(), by name: the records share a few atlases between them
+/// (ten zombies one), each read and parsed once.
+std::map<std::string, std::shared_ptr<eng::Atlas>>& atlases() {
+  static std::map<std::string, std::shared_ptr<eng::Atlas>> m;
+  return m;
+}
+
+std::shared_ptr<const eng::SkeletonData> load(const std::string& json, const std::string& atlas) {
+  eng::Engine* engine = eng::Engine::current();
+  if (!engine) return eng::SkeletonData::load(json, atlas, 1.0f);  // says why
+  auto it = atlases().find(atlas);
+  if (it == atlases().end()) {
+    it = atlases()
+             .emplace(atlas, eng::Atlas::load(atlas, engine->files(), &engine->textures()))
+             .first;
+  }
+  return eng::SkeletonData::load(json, it->second, 1.0f);
+}
+
 /// A skeleton's data: taken from what the process kept, else parsed now and stored in store
 /// (when given) or kept for the process (when on).
 std::shared_ptr<const eng::SkeletonData> dataOf(const std::string& json, const std::string& atlas,
                                                 ByFiles* store) {
   if (kept().on) store = &kept().byFiles;
-  if (!store || !eng::Engine::current()) return eng::SkeletonData::load(json, atlas, 1.0f);
+  if (!store || !eng::Engine::current()) return load(json, atlas);
   const eng::FileUtils& files = eng::Engine::get().files();
   const std::string key = files.fullPathForFilename(json) + "\n" + files.fullPathForFilename(atlas);
   auto it = store->find(key);
-  if (it == store->end())
-    it = store->emplace(key, eng::SkeletonData::load(json, atlas, 1.0f)).first;
+  if (it == store->end()) it = store->emplace(key, load(json, atlas)).first;
   return it->second;
 }
 
@@ -156,5 +174,6 @@ std::shared_ptr<const eng::SkeletonData> SkeletonCache::sharedData(const std::st
 void SkeletonCache::reset() {
   ControlData::skeleRendererCache.clear();
   shared().clear();
+  atlases().clear();
   reportedEmpty().clear();
 }

@@ -89,6 +89,9 @@ class SkeletonData {
   /// files at this scale (skeleton_binary.h); anything else about it is passed over in silence.
   static std::shared_ptr<SkeletonData> load(const std::string& jsonName,
                                             const std::string& atlasName, float scale);
+  /// The same with an atlas already loaded (Atlas::load), shared by the skeletons drawn from it.
+  static std::shared_ptr<SkeletonData> load(const std::string& jsonName,
+                                            std::shared_ptr<Atlas> atlas, float scale);
 
   const std::vector<BoneData>& bones() const { return bones_; }
   const std::vector<SlotData>& slots() const { return slots_; }
