@@ -10,9 +10,8 @@
 
 #include "eng/content_hash.h"
 #include "skeleton_compare.h"
-#include "skeleton_fixture.h"
+#include "skeleton_files_fixture.h"
 #include "skeleton_invariants.h"
-#include "support/engine_fixture.h"
 
 namespace {
 
@@ -110,18 +109,8 @@ TEST(ContentHash, NoticesAnyOneByteAndTheLength) {
 }
 
 // The loader over real files: spine/parts.json and its atlas, and a binary form beside them.
-class SkeletonBinaryLoad : public enginetest::EngineFixture {
+class SkeletonBinaryLoad : public skeltest::SkeletonFiles {
  public:  // the cases of a table change the files through these
-  SkeletonBinaryLoad() {
-    write("spine/parts.atlas", skeltest::kAtlas);
-    write("spine/parts.json", skeltest::kSkeleton);
-    addPicture("spine/parts.png", 256, 128);
-  }
-  void write(const std::string& name, const std::string& text) {
-    const auto path = assets_ / name;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-  }
   /// A form of the mesh skeleton that claims the files on disk now: read, it shows one bone
   /// where the JSON has three, so a test can tell which of the two was read.
   void writeClaimingForm() {

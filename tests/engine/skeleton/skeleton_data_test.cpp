@@ -3,29 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "eng/director.h"
 #include "eng/skeleton/skeleton_animation.h"
-#include "skeleton_fixture.h"
-#include "support/engine_fixture.h"
+#include "skeleton_files_fixture.h"
 
 namespace {
 
 using eng::SkeletonAnimation;
 
-class SkeletonLoad : public enginetest::EngineFixture {
+class SkeletonLoad : public skeltest::SkeletonFiles {
  protected:
-  SkeletonLoad() {
-    write("spine/parts.atlas", skeltest::kAtlas);
-    write("spine/parts.json", skeltest::kSkeleton);
-    addPicture("spine/parts.png", 256, 128);
-  }
-  void write(const std::string& name, const std::string& text) {
-    const auto path = assets_ / name;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path) << text;
-  }
   void frames(int n) {
     for (int i = 0; i < n; ++i) director().frame({}, nullptr, nullptr);
   }
