@@ -31,6 +31,33 @@ bool sample(const Timeline& tl, float t, float out[4]) {
   return sampleKey(tl, keyAt(tl, t), t, out);
 }
 
+void enterSegment(const Timeline& tl, float t, Segment& s) {
+  constexpr float kForever = std::numeric_limits<float>::infinity();
+  const auto& f = tl.frames;
+  s.key = keyAt(tl, t, s.key);
+  s.hold = true;
+  if (s.key < 0) {
+    s.from = -kForever;
+    s.until = f.empty() ? kForever : f.front().time;
+    return;
+  }
+  const auto at = static_cast<std::size_t>(s.key);
+  const Keyframe& a = f[at];
+  s.from = a.time;
+  for (int c = 0; c < 4; ++c) s.a[c] = a.v[c];
+  s.color = a.color;
+  if (at + 1 >= f.size()) {
+    s.until = kForever;
+    return;
+  }
+  const Keyframe& b = f[at + 1];
+  s.until = b.time;
+  // The same arithmetic as sampleKey, in the same order, so the values are the same bits.
+  s.span = b.time - a.time;
+  s.hold = a.stepped || s.span <= 0;
+  for (int c = 0; c < 4; ++c) s.d[c] = b.v[c] - a.v[c];
+}
+
 namespace {
 
 /// A colour channel 0..1 as a byte: clamped (NaN gives 0), then rounded half up like lround.

@@ -1,6 +1,7 @@
 /// @file pose.h The arithmetic of posing: a bone's local transform and sampling a timeline.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "eng/skeleton/skeleton_data.h"
@@ -48,6 +49,38 @@ inline bool sampleKey(const Timeline& tl, int i, float t, float out[4]) {
   if (span <= 0) return true;
   const float k = (t - a.time) / span;
   for (int c = 0; c < 4; ++c) out[c] += (b.v[c] - a.v[c]) * k;
+  return true;
+}
+
+/// Where one timeline of a playing animation stands: the key at or before the time sampled
+/// last, the times that key holds for ([from, until)) and what sampling between it and the next
+/// needs. A skeleton keeps one per timeline, side by side, so while the time stays inside a key
+/// (nearly every frame) its values come from here alone, without reading the keys again.
+struct Segment {
+  float from = std::numeric_limits<float>::quiet_NaN();  // NaN: holds for no time yet
+  float until = 0;
+  float span = 0;             // the next key's time less this key's
+  float a[4] = {0, 0, 0, 0};  // the key's values
+  float d[4] = {0, 0, 0, 0};  // the next key's values less this key's
+  Color4B color;              // colour timelines: the key's colour, shown while it holds
+  int key = -1;               // -1: before the first key
+  bool hold = true;           // the key's values stand (stepped, the last key, or no span)
+};
+
+inline bool inSegment(const Segment& s, float t) {
+  return s.from <= t && t < s.until;
+}
+
+/// Moves s to the key at or before t (searching from the key it had).
+void enterSegment(const Timeline& tl, float t, Segment& s);
+
+/// sampleKey's values at t, for a t inside s.
+inline bool sampleSegment(const Segment& s, float t, float out[4]) {
+  if (s.key < 0) return false;
+  for (int c = 0; c < 4; ++c) out[c] = s.a[c];
+  if (s.hold) return true;
+  const float k = (t - s.from) / s.span;
+  for (int c = 0; c < 4; ++c) out[c] += s.d[c] * k;
   return true;
 }
 
@@ -110,6 +143,19 @@ inline bool sampleColor(const Timeline& tl, int i, float t, Color4B& out) {
   }
   float v[4];
   sampleKey(tl, i, t, v);
+  out = toColor(v);
+  return true;
+}
+
+/// sampleColor's colour at t, for a t inside s.
+inline bool sampleSegmentColor(const Segment& s, float t, Color4B& out) {
+  if (s.key < 0) return false;
+  if (s.hold) {
+    out = s.color;
+    return true;
+  }
+  float v[4];
+  sampleSegment(s, t, v);
   out = toColor(v);
   return true;
 }

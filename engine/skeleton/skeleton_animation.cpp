@@ -23,6 +23,9 @@ std::shared_ptr<SkeletonAnimation> SkeletonAnimation::createWithJsonFile(
   return node;
 }
 
+SkeletonAnimation::SkeletonAnimation() = default;
+SkeletonAnimation::~SkeletonAnimation() = default;
+
 bool SkeletonAnimation::setAnimation(int track, const std::string& name, bool loop) {
   if (!data_) return false;
   const AnimationData* anim = data_->findAnimation(name);
@@ -94,12 +97,18 @@ void SkeletonAnimation::apply() {
       wanted_[i] = &setupSlots[i].attachment;
     }
   }
-  // One remembered key per timeline; it only speeds up the search, so it need not be reset.
-  keyHints_.resize(anim_->timelines.size(), -1);
-  for (std::size_t n = 0; n < anim_->timelines.size(); ++n) {
-    const Timeline& tl = anim_->timelines[n];
+  // Where each timeline stood at the last pose: moved on only when the time has left its key.
+  const auto& timelines = anim_->timelines;
+  if (segmentsOf_ != anim_) {
+    segments_.assign(timelines.size(), skel::Segment{});
+    segmentsOf_ = anim_;
+  }
+  for (std::size_t n = 0; n < timelines.size(); ++n) {
+    skel::Segment& seg = segments_[n];
+    const Timeline& tl = timelines[n];
+    if (!skel::inSegment(seg, t)) skel::enterSegment(tl, t, seg);
     const auto index = static_cast<std::size_t>(tl.index);
-    const int key = keyHints_[n] = skel::keyAt(tl, t, keyHints_[n]);
+    const int key = seg.key;
     if (tl.type == Timeline::Type::Attachment) {
       if (index >= slots_.size()) continue;
       // Before the first key the set-up attachment shows.
@@ -110,11 +119,11 @@ void SkeletonAnimation::apply() {
       }
     } else if (tl.type == Timeline::Type::Color) {
       if (index >= slots_.size()) continue;
-      if (!skel::sampleColor(tl, key, t, slots_[index].color) && outright)
+      if (!skel::sampleSegmentColor(seg, t, slots_[index].color) && outright)
         slots_[index].color = setupSlots[index].color;
     } else if (index < bones_.size()) {
       float v[4];
-      const bool sampled = skel::sampleKey(tl, key, t, v);
+      const bool sampled = skel::sampleSegment(seg, t, v);
       if (outright) {
         skel::setBoneKey(bones_[index], setupBones[index], tl.type, sampled, v);
       } else if (sampled) {

@@ -15,6 +15,10 @@
 
 namespace eng {
 
+namespace skel {
+struct Segment;
+}
+
 class SkeletonRenderer : public Node {
  public:
   static std::shared_ptr<SkeletonRenderer> createWithFile(const std::string& jsonName,
@@ -102,6 +106,7 @@ class SkeletonAnimation : public SkeletonRenderer {
   static std::shared_ptr<SkeletonAnimation> createWithJsonFile(const std::string& jsonName,
                                                                const std::string& atlasName,
                                                                float scale = 1.0f);
+  ~SkeletonAnimation() override;
 
   /// Starts an animation on a track (only track 0 is mixed; others are accepted and kept
   /// separately). Unknown names are logged and ignored. Returns false then.
@@ -123,7 +128,7 @@ class SkeletonAnimation : public SkeletonRenderer {
   void onEnter() override;
 
  protected:
-  SkeletonAnimation() = default;
+  SkeletonAnimation();  // out of line, as is the destructor: skel::Segment is private
   void pose() override;
 
  private:
@@ -131,7 +136,9 @@ class SkeletonAnimation : public SkeletonRenderer {
   float animationTime() const;
   const AnimationData* anim_ = nullptr;
   std::vector<const std::string*> wanted_;  // scratch: the attachment each slot will show
-  std::vector<int> keyHints_;               // per timeline of anim_: the key found last
+  // Per timeline of segmentsOf_: where it stood when last sampled (skel::Segment).
+  std::vector<skel::Segment> segments_;
+  const AnimationData* segmentsOf_ = nullptr;
   // The pose apply() made last: of which animation, at what time, after how many edits. A pose
   // depends on nothing else (the data never changes; set-up poses and skin changes count as
   // edits), so asking for the same one again does nothing.
