@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstring>
 
 #include "eng/log.h"
@@ -122,8 +123,20 @@ bool SkeletonRenderer::refreshLocal(BonePose& b) {
   const BoneLocal& now = b;
   // Bit-for-bit, so that -0 and NaN are never taken for other values.
   if (b.computed && std::memcmp(&now, &b.madeFrom, sizeof(BoneLocal)) == 0) return false;
+  // Moved without turning, scaling or shearing: the translation is the only part that changes
+  // (localTransform takes it as it is), so the sines and cosines are not worked out again.
+  constexpr std::size_t kTurnAt = offsetof(BoneLocal, rotation);
+  const bool turned =
+      !b.computed || std::memcmp(reinterpret_cast<const char*>(&now) + kTurnAt,
+                                 reinterpret_cast<const char*>(&b.madeFrom) + kTurnAt,
+                                 sizeof(BoneLocal) - kTurnAt) != 0;
   b.madeFrom = now;
-  b.local = skel::localTransform(b.x, b.y, b.rotation, b.scaleX, b.scaleY, b.shearX, b.shearY);
+  if (turned) {
+    b.local = skel::localTransform(b.x, b.y, b.rotation, b.scaleX, b.scaleY, b.shearX, b.shearY);
+  } else {
+    b.local.tx = b.x;
+    b.local.ty = b.y;
+  }
   return true;
 }
 
