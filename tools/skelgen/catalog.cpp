@@ -43,11 +43,8 @@ const std::vector<AtlasEntry>& table() {
       {"turret", 2.0, plain<addTurret>},
       {"gate", 1.25, plain<addGate>},
       {"skull", 1.25, plain<addSkull>},
-      // The banners and the tutorial guide are few pictures, some of them screen-wide: on a
-      // power-of-two page they would leave half of it empty.
       {"group_ui_start_end", 1.0,
        [](AtlasDef& a, const CastOptions&) {
-         a.fitPage = true;
          addStartBanners(a);
          addEndBanners(a);
        }},
@@ -55,11 +52,7 @@ const std::vector<AtlasEntry>& table() {
       {"effect_heal_zombie", 2.0, plain<addHealZombie>},
       {"effect_upgrade", 1.5, plain<addUpgradeEffect>},
       {"commander", 2.0, plain<addCommander>},
-      {"tutorial_hand", 1.0,
-       [](AtlasDef& a, const CastOptions& opt) {
-         a.fitPage = true;
-         addTutorialHand(a, opt);
-       }},
+      {"tutorial_hand", 1.0, [](AtlasDef& a, const CastOptions& opt) { addTutorialHand(a, opt); }},
       {"world_map", 1.5, plain<addWorldMap>},
   };
   return t;

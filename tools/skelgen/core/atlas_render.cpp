@@ -28,7 +28,7 @@ RenderedAtlas renderAtlas(const AtlasDef& atlas) {
   std::vector<PackRect> sizes;
   for (int attempt = 0; attempt < 12; ++attempt, density *= 0.9) {
     sizes = pixelSizes(atlas, density);
-    packed = atlas.fitPage ? fitPack(sizes) : shelfPack(sizes);
+    packed = fitPack(sizes);
     if (packed.ok) break;
   }
   if (!packed.ok) throw std::runtime_error("atlas does not fit one page: " + atlas.file);

@@ -99,7 +99,6 @@ struct SkeletonDef {
 struct AtlasDef {
   std::string file;      // stem: "group_zombies" -> spine/group_zombies.atlas + .png
   double density = 2.0;  // page pixels per design unit
-  bool fitPage = false;  // the page cut to what it holds, not rounded up to a power of two
   std::vector<RegionDef> regions;
   std::vector<SkeletonDef> skeletons;
 

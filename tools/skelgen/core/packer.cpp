@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <utility>
 
 namespace skelgen {
 
@@ -64,28 +63,6 @@ PackResult fitPack(const std::vector<PackRect>& rects, int padding, int maxSize)
     best.at = at;
   }
   return best;
-}
-
-PackResult shelfPack(const std::vector<PackRect>& rects, int padding, int maxSize) {
-  const std::vector<int> order = tallestFirst(rects);
-  // Candidate pages from small to large area; at equal area the wider page first.
-  std::vector<std::pair<int, int>> sizes;
-  for (int w = 16; w <= maxSize; w *= 2)
-    for (int h = 16; h <= maxSize; h *= 2)
-      if (w >= h && w <= 4 * h) sizes.emplace_back(w, h);
-  std::stable_sort(sizes.begin(), sizes.end(),
-                   [](auto a, auto b) { return a.first * a.second < b.first * b.second; });
-  PackResult res;
-  res.at.resize(rects.size());
-  for (auto [w, h] : sizes) {
-    if (packInto(rects, order, padding, w, h, res.at)) {
-      res.ok = true;
-      res.pageW = w;
-      res.pageH = h;
-      return res;
-    }
-  }
-  return res;
 }
 
 }  // namespace skelgen
