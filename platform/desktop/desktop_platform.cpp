@@ -10,6 +10,9 @@ namespace eng::desktop {
 std::unique_ptr<DesktopPlatform> DesktopPlatform::create(const WindowConfig& config) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // SDL's renderers draw without a depth test: a depth buffer the size of the window would only
+  // take memory (a software driver keeps it in main memory).
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_Window* w = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
   if (w == nullptr) {

@@ -21,6 +21,13 @@ namespace {
 // The battle's last texture is not pre-loaded: the battle loads it when it first shows it.
 constexpr int kPlayTexturesPreloaded = 26;
 
+// The full-screen picture behind the loading text; only a loading scene shows it.
+constexpr const char* kPicture = "hp.jpg";
+// The tutorial guide's page is one of the shared first-start pictures, but only the first-run
+// tutorials show it: it is not kept through scenes that do not, and is read again if a later
+// tutorial asks for it.
+constexpr const char* kTutorialPage = "spine/tutorial_hand.png";
+
 template <const auto& List>
 void preloadSound(int i) {
   eng::Engine::get().audio().preloadEffect(List[static_cast<std::size_t>(i)]);
@@ -41,8 +48,9 @@ void removeTexture(int i) {
 /// scene, except the shared ones of the first start. The skeleton cache holds its atlases'
 /// pages, so they stay.
 void releaseUnusedTextures() {
-  const std::vector<std::string> shared(SceneLoad::arrSpineLoadGeneral.begin(),
-                                        SceneLoad::arrSpineLoadGeneral.end());
+  std::vector<std::string> shared(SceneLoad::arrSpineLoadGeneral.begin(),
+                                  SceneLoad::arrSpineLoadGeneral.end());
+  std::erase(shared, kTutorialPage);
   eng::Engine::get().textures().removeUnusedTextures(shared);
 }
 
@@ -107,7 +115,7 @@ void SceneLoad::init() {
 
 void SceneLoad::initStart() {
   auto& engine = eng::Engine::get();
-  auto picture = eng::Sprite::create("hp.jpg");
+  auto picture = eng::Sprite::create(kPicture);
   picture->setAnchorPoint({0.5f, 0.5f});
   picture->setPosition(640, 384);
   const eng::Size win = engine.director().getWinSize();
@@ -134,6 +142,12 @@ void SceneLoad::initStart() {
   } else {
     varLoadState = isClearMaps ? STATE_DROP_MAPS : STATE_DROP_PLAY;
   }
+}
+
+void SceneLoad::onExit() {
+  // The picture goes with the scene instead of staying in memory until the next loading scene.
+  eng::Engine::get().textures().removeTextureForKey(kPicture);
+  eng::Layer::onExit();
 }
 
 void SceneLoad::updateDataTask() {

@@ -53,6 +53,7 @@ class SceneLoad : public eng::Layer {
   void initStart();
   /// The per-frame step: at most one item of work.
   void update(float dt) override;
+  void onExit() override;
 
  protected:
   SceneLoad() = default;

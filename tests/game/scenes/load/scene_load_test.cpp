@@ -151,4 +151,22 @@ TEST_F(SceneLoadPicturesTest, PicturesOnlyTheBattleUsedAreReleasedOnTheWayBackTo
             eng::Engine::get().textures().getTextureForKey("spine/group_zombies.png"));
 }
 
+TEST_F(SceneLoadPicturesTest, TheLoadingPictureAndTheTutorialGuideStayOnlyWhileShown) {
+  store().setIntegerForKey("x", 5);  // past the first-run tutorials
+  launchToMaps();
+  EXPECT_FALSE(cached("hp.jpg"));
+  openLoading(true);
+  runner().step(2);
+  EXPECT_TRUE(cached("hp.jpg"));  // the loading scene shows it
+  ASSERT_GT(stepUntil<ScenePlay>(), 0);
+  runner().step(40);
+  EXPECT_FALSE(cached("hp.jpg"));
+  // No tutorial runs any more: its guide's page is not kept for one.
+  EXPECT_FALSE(cached("spine/tutorial_hand.png"));
+  EXPECT_TRUE(cached("bl_0.png"));  // the other shared first-start pictures stay
+  openLoading(false);
+  ASSERT_GT(stepUntil<SceneMaps>(), 0);
+  EXPECT_FALSE(cached("hp.jpg"));
+}
+
 }  // namespace pictures
