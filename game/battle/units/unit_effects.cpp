@@ -32,7 +32,8 @@ void stopMove(eng::Node* body) {
 std::shared_ptr<eng::SkeletonAnimation> skeletonFromFiles(const std::string& json,
                                                           const std::string& atlas,
                                                           const std::string& animation, bool loop) {
-  auto node = eng::SkeletonAnimation::createWithJsonFile(json, atlas, 1.0f);
+  // Parsed once per process: every battle builds its castles, and a simulator plays hundreds.
+  auto node = eng::SkeletonAnimation::createWithData(SkeletonCache::sharedData(json, atlas));
   if (node->isValid()) {
     node->setSkin("default");
     node->setSlotsToSetupPose();

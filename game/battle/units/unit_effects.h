@@ -78,8 +78,9 @@ T* createInLayer(eng::Node* layer) {
 void startMove(eng::Node* body, std::shared_ptr<eng::MoveTo>& move, float seconds, eng::Vec2 to);
 void stopMove(eng::Node* body);
 
-/// A skeleton loaded from its own files at scale 1, skin "default", slots at the set-up pose,
-/// an animation on track 0, posed once. Missing files give a node that draws nothing.
+/// A skeleton of its own files (read once per process, SkeletonCache::sharedData) at scale 1,
+/// skin "default", slots at the set-up pose, an animation on track 0, posed once. Missing files
+/// give a node that draws nothing.
 std::shared_ptr<eng::SkeletonAnimation> skeletonFromFiles(const std::string& json,
                                                           const std::string& atlas,
                                                           const std::string& animation, bool loop);

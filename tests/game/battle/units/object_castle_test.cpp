@@ -252,3 +252,21 @@ TEST_F(CastleTest, AWreckedGunIsFinishedAfterASecond) {
 }
 
 }  // namespace
+
+// Every battle builds both castles anew; their skeletons are parsed once for the process, so
+// battle after battle (a simulator plays hundreds) reads no skeleton file again.
+TEST_F(CastleTest, CastlesBuiltAgainShareTheSkeletonsParsedTheFirstTime) {
+  ObjectCastle* base = make(true);
+  ObjectCastle* gate = make(false);
+  ObjectCastle* baseAgain = make(true);
+  ObjectCastle* gateAgain = make(false);
+  for (const auto& [first, again] : {std::pair{base->skeletonMain, baseAgain->skeletonMain},
+                                     std::pair{base->skeletonGun, baseAgain->skeletonGun},
+                                     std::pair{gate->skeletonFront, gateAgain->skeletonFront}}) {
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(first->isValid());
+    EXPECT_NE(first, again);
+    EXPECT_EQ(first->getSkeletonData(), again->getSkeletonData());
+  }
+}
