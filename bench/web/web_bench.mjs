@@ -4,7 +4,7 @@
 //   node bench/web/web_bench.mjs [--map] [REPLAY]
 // from the repository, after ./setup.sh web-build and the desktop build in build/.
 import { spawn } from 'node:child_process';
-import { readFile, readdir, stat } from 'node:fs/promises';
+import { readFile, readdir, rm, stat } from 'node:fs/promises';
 import { gzipSync } from 'node:zlib';
 import { basename, join } from 'node:path';
 import { launch, serve, sleep, status } from '../../tests/browser/site.mjs';
@@ -39,11 +39,13 @@ const browser = await launch();
 // drew the level icons is noted beside it. Several fresh pages, the median of them.
 const ready = 'scene: world map ready';
 const mapRuns = 7;
-const mapTimes = [], iconTimes = [];
+const mapTimes = [], iconTimes = [], startTimes = [], consoleErrors = [];
 for (let i = 0; i < mapRuns; ++i) {
   const ctx = await browser.createBrowserContext();
   const page = await ctx.newPage();
   await page.setViewport({ width: 1280, height: 768 });
+  page.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
+  page.on('pageerror', (e) => consoleErrors.push(String(e)));
   await page.evaluateOnNewDocument((ready) => {
     const warn = console.warn.bind(console);
     console.warn = (...args) => {
@@ -52,6 +54,14 @@ for (let i = 0; i < mapRuns; ++i) {
       }
       warn(...args);
     };
+    // When the program starts (the page sets tvReady then): what comes before is the download
+    // and the compiling, what comes after is the game's own frames.
+    let started;
+    Object.defineProperty(window, 'tvReady', {
+      configurable: true,
+      get: () => started !== undefined,
+      set: () => { if (started === undefined) window.tvStartedAt = started = performance.now(); },
+    });
   }, ready);
   await page.goto(server.url + '?records');
   let iconsAt;
@@ -64,13 +74,48 @@ for (let i = 0; i < mapRuns; ++i) {
     if (iconsAt === undefined && s.icons) iconsAt = s.at;
     if (s.readyAt !== undefined) break;
   }
-  mapTimes.push((await page.evaluate(() => window.tvMapReadyAt)) / 1000);
+  const at = await page.evaluate(() => [window.tvStartedAt, window.tvMapReadyAt]);
+  startTimes.push(at[0] / 1000);
+  mapTimes.push(at[1] / 1000);
   iconTimes.push(iconsAt / 1000);
   await ctx.close();
 }
 const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
 console.log(`page to world map (its loading's last step): median ${fixed(median(mapTimes))} s of ${mapRuns} (runs: ${mapTimes.map((t) => fixed(t)).join(', ')})`);
 console.log(`  first frame with the level icons:          median ${fixed(median(iconTimes))} s (polled every 0.05 s)`);
+console.log(`  the program started (downloaded, compiled): median ${fixed(median(startTimes))} s`);
+console.log(`  console errors: ${consoleErrors.length ? consoleErrors.join(' | ') : 'none'}`);
+
+// The same on the desktop program under a virtual display of its own, a fresh store each time:
+// from its first log line (the program started) to the map's, as the lines arrive.
+const xvfb = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1280x768x24', '-nolisten', 'tcp'],
+                   { stdio: ['ignore', 'pipe', 'ignore'] });
+const display = await new Promise((ok) => xvfb.stdout.once('data', (d) => ok(`:${String(d).trim()}`)));
+const deskMap = [];
+for (let i = 0; i < mapRuns; ++i) {
+  const store = `/tmp/tarvelmont-bench-map-${process.pid}.db`;
+  await rm(store, { force: true });
+  deskMap.push(await new Promise((ok, fail) => {
+    const p = spawn('build/game/tarvelmont', ['--store', store, '--frames', '400'],
+                    { env: { ...process.env, DISPLAY: display }, stdio: ['ignore', 'ignore', 'pipe'] });
+    let started, text = '', took;
+    p.stderr.on('data', (chunk) => {
+      text += chunk;
+      if (started === undefined && text.includes('main: Tarvelmont starting')) started = Date.now();
+      if (took === undefined && text.includes(ready)) {
+        took = (Date.now() - started) / 1000;
+        p.kill('SIGTERM');
+      }
+    });
+    p.on('exit', () => (took === undefined
+                        ? fail(new Error('the desktop program ended before the map was ready'))
+                        : ok(took)));
+  }));
+  await rm(store, { force: true });
+}
+xvfb.kill('SIGTERM');
+console.log(`desktop, program start to world map (SDL2 under Xvfb): median ${fixed(median(deskMap))} s (runs: ${deskMap.map((t) => fixed(t)).join(', ')})`);
+console.log(`browser, program start to world map: median ${fixed(median(mapTimes.map((t, i) => t - startTimes[i])))} s`);
 
 if (mapOnly) {
   await browser.close();

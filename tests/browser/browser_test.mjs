@@ -100,7 +100,7 @@ await check('the world map appears, its pictures drawn', async () => {
   await page.goto(server.url + '?records');
   const st = await waitFor(page, 'the world map', (s) => drew(s, 'map.jpg') &&
                            drew(s, 'maps/button_upgrade.png') && drew(s, 'maps/ic1.png'));
-  console.log(`     world map ${((Date.now() - t0) / 1000).toFixed(2)} s after opening the page`);
+  console.log(`     level icons drawn ${((Date.now() - t0) / 1000).toFixed(2)} s after opening the page`);
   expect(labels(st).includes('WORLD MAP') && labels(st).includes('200'), 'no title or coins');
   await waitGame(page, 1);
   const seen = await look(page, await shot(page, 'map.png'));
