@@ -1,9 +1,9 @@
 // The host the game carries in the browser, as a player meets it on the world map: the rewarded
 // video (its countdown, its close button that pays nothing, the reward when watched to the end),
 // the store's confirmation of a coin pack (bought, cancelled, or left with the back key), the
-// toasts, the coins kept over a reload, the offline answer, and the rating and download pages
-// opened in a new tab for http(s) addresses only. One page of its own; nothing reaches the
-// network (the browser resolves no names).
+// toasts, the browser's back button as the game's back key, the coins kept over a reload, the
+// offline answer, and the rating and download pages opened in a new tab for http(s) addresses
+// only. One page of its own; nothing reaches the network (the browser resolves no names).
 import { drew, find, labels, look, pagePoint, sleep, status, tap, waitFor, waitGame } from
   './site.mjs';
 
@@ -21,7 +21,8 @@ const RATE_PAGE = 'https://tarvelmont.example/rate';
 // Design points of what is touched (the map's menu and coin shop, the host's own buttons).
 const FREE_COINS = [620, 630], ADD_COINS = [370, 710], RATE = [932, 712], DOWNLOAD = [1180, 712];
 const PACK = (i) => [400 + 160 * i, 400];
-const CLOSE_VIDEO = [1220, 710], BUY = [520, 290], CANCEL = [760, 290];
+const CLOSE_VIDEO = [1220, 710], BUY = [520, 290], CANCEL = [760, 290], QUIT_NO = [840, 350];
+const QUIT = 'Are you sure you want to exit?';
 
 /// The profile of a returning player, written before the page's first script and only when the
 /// page has none yet (a reload keeps what the game saved); and the host's environment.
@@ -177,9 +178,20 @@ export async function hostChecks({ check, open, expect, shot, url }) {
     await openDialog(2, 100000);
     await page.keyboard.press('Escape');
     st = await waitFor(page, 'the dialog to close', (s) => !shows(s, '100000 coins'), 5);
-    expect(!shows(st, 'Are you sure you want to exit?'), 'the back key reached the map too');
+    expect(!shows(st, QUIT), 'the back key reached the map too');
     expect(shows(st, String(bought)) && await storedCoins(page) === bought,
            'a pack left with the back key changed the coins');
+  });
+
+  await check("the browser's back button is the game's back key, and the page stays", async () => {
+    const address = page.url();
+    for (let i = 0; i < 2; ++i) {  // the page's own history entry is put back each time
+      await page.goBack();
+      await waitFor(page, 'the quit dialog', (s) => shows(s, QUIT), 5);
+      expect(page.url() === address, `the page went to ${page.url()}`);
+      await tap(page, ...QUIT_NO);
+      await waitFor(page, 'the quit dialog to close', (s) => !shows(s, QUIT), 5);
+    }
   });
 
   await check('the coins of the video and the pack are there after a reload', async () => {
