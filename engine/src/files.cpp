@@ -2,8 +2,12 @@
 /// read, so a name that points at a directory or a pipe gives "" instead of blocking.
 #include "eng/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -14,42 +18,83 @@ bool isRegularFile(const fs::path& p) {
   return fs::is_regular_file(p, ec) && !ec;
 }
 
+/// The candidate paths of a name, in search order, until visit says stop.
+template <class Visit>
+void eachCandidate(const std::vector<std::string>& dirs, const std::string& name, Visit visit) {
+  if (name.empty() || name.find('\0') != std::string::npos) return;
+  const fs::path asked(name);
+  if (asked.is_absolute()) {
+    visit(name);
+    return;
+  }
+  for (const std::string& dir : dirs) {
+    if (visit((fs::path(dir) / asked).string())) return;
+  }
+}
+
+/// A file descriptor of a regular file and its size, or -1. Opened without waiting, so a pipe
+/// is refused rather than blocked on; then it is the file itself that is checked, not its name.
+int openRegular(const std::string& path, off_t& size) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  size = st.st_size;
+  return fd;
+}
+
+/// Reads up to n bytes at out + at; the count read (short only at the end or on an error).
+std::size_t readSome(int fd, char* to, std::size_t n) {
+  std::size_t got = 0;
+  while (got < n) {
+    const ssize_t r = ::read(fd, to + got, n - got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    got += static_cast<std::size_t>(r);
+  }
+  return got;
+}
+
+/// A regular file, whole: sized once from the file's length and read in one go (a launch reads
+/// a few hundred files, and every system call counts).
 template <class Out>
 Out readWhole(const std::string& fullPath) {
   Out out;
   if (fullPath.empty()) return out;
-  std::ifstream in(fullPath, std::ios::binary);
-  if (!in) return out;
-  // Sized once from the file's length, then read in one go (launches read dozens of files).
-  in.seekg(0, std::ios::end);
-  const std::streamoff length = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (length > 0) {
-    out.resize(static_cast<std::size_t>(length));
-    in.read(reinterpret_cast<char*>(out.data()), length);
-    out.resize(static_cast<std::size_t>(in.gcount()));
+  off_t size = 0;
+  const int fd = openRegular(fullPath, size);
+  if (fd < 0) return out;
+  if (size > 0) {
+    out.resize(static_cast<std::size_t>(size));
+    out.resize(readSome(fd, reinterpret_cast<char*>(out.data()), out.size()));
+  } else {
+    // A length of 0 may still hold bytes (a file of the system's own): read to the end.
+    char chunk[1 << 14];
+    while (const std::size_t got = readSome(fd, chunk, sizeof chunk)) {
+      out.insert(out.end(), chunk, chunk + got);
+      if (got < sizeof chunk) break;
+    }
   }
-  // Whatever the length did not tell (a file still growing) is read on to its end.
-  char chunk[1 << 14];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    out.insert(out.end(), chunk, chunk + in.gcount());
-  }
+  ::close(fd);
   return out;
 }
 
 }  // namespace
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-  if (name.empty() || name.find('\0') != std::string::npos) return "";
-  const fs::path asked(name);
-  if (asked.is_absolute()) return isRegularFile(asked) ? name : "";
-  for (const std::string& dir : paths_) {
-    const fs::path candidate = fs::path(dir) / asked;
-    if (isRegularFile(candidate)) return candidate.string();
-  }
-  return "";
+  std::string found;
+  eachCandidate(paths_, name, [&found](const std::string& path) {
+    if (!isRegularFile(path)) return false;
+    found = path;
+    return true;
+  });
+  return found;
 }
 
+// Through fullPathForFilename, which a FileUtils of another layout may answer differently.
 std::string FileUtils::getStringFromFile(const std::string& name) const {
   return readWhole<std::string>(fullPathForFilename(name));
 }

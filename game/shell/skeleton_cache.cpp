@@ -166,6 +166,10 @@ void SkeletonCache::keepParsedForProcess(bool keep) {
   if (!keep) kept().byFiles.clear();
 }
 
+bool SkeletonCache::keepsParsedForProcess() {
+  return kept().on;
+}
+
 std::shared_ptr<const eng::SkeletonData> SkeletonCache::sharedData(const std::string& json,
                                                                    const std::string& atlas) {
   return dataOf(json, atlas, &shared());

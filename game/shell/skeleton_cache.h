@@ -63,4 +63,5 @@ class SkeletonCache {
   /// finds the same files; off by default, since each launch then shares the first one's atlas
   /// pages (fine headless, where nothing is drawn with them after their engine has gone).
   static void keepParsedForProcess(bool keep);
+  static bool keepsParsedForProcess();
 };

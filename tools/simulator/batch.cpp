@@ -50,13 +50,19 @@ void writeLine(std::FILE* out, const std::string& text) {
   std::fputc('\n', out);
 }
 
-/// Battles of one process share the skeletons the first launch parsed, for as long as it lives.
+/// Battles of one process share the skeletons the first launch parsed, for as long as it lives;
+/// afterwards the process keeps them as it did before.
 class KeepSkeletons {
  public:
-  KeepSkeletons() { SkeletonCache::keepParsedForProcess(true); }
-  ~KeepSkeletons() { SkeletonCache::keepParsedForProcess(false); }
+  KeepSkeletons() : was_(SkeletonCache::keepsParsedForProcess()) {
+    SkeletonCache::keepParsedForProcess(true);
+  }
+  ~KeepSkeletons() { SkeletonCache::keepParsedForProcess(was_); }
   KeepSkeletons(const KeepSkeletons&) = delete;
   KeepSkeletons& operator=(const KeepSkeletons&) = delete;
+
+ private:
+  const bool was_;
 };
 
 std::string errorLine(const std::string& why) {

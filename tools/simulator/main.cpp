@@ -1,9 +1,11 @@
 /// @file main.cpp tv_simulate: battles of the game, headless and as fast as they go.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
 #include "cli/input_file.h"
+#include "shell/skeleton_cache.h"
 #include "simulator/batch.h"
 #include "simulator/replay_run.h"
 #include "simulator/report.h"
@@ -13,6 +15,23 @@ namespace {
 int fail(const std::string& why) {
   std::fprintf(stderr, "tv_simulate: %s\n", why.c_str());
   return 1;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+/// Ends a run whose output is all written. The skeletons parsed for the process and the rest of
+/// its memory go back to the system whole instead of being freed piece by piece, which was a
+/// twentieth of a one-battle run. Sanitizer builds take the usual way out, for the leak check.
+int finish() {
+  std::fflush(nullptr);
+  if (!kSanitized) std::_Exit(0);
+  return 0;
 }
 
 }  // namespace
@@ -28,6 +47,7 @@ int main(int argc, char** argv) {
     return fail(problem);
   }
   if (line.serve) return sim::serve(line, stdin, stdout);
+  SkeletonCache::keepParsedForProcess(true);
 
   const bool replaying = !line.replayPath.empty();
   const std::vector<sim::SimOptions> runs = line.runs();
@@ -64,6 +84,7 @@ int main(int argc, char** argv) {
   if (trace.is_open()) {
     trace.flush();
     if (!trace) return fail("writing the trace " + cli::printable(line.tracePath, 200) + " failed");
+    trace.close();
   }
-  return 0;
+  return finish();
 }
