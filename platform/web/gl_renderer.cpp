@@ -42,22 +42,6 @@ void main() {
 // Indices are 16-bit in WebGL 1.
 constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::max();
 
-class GlTexture : public Texture {
- public:
-  GlTexture(GLuint id, int w, int h, std::weak_ptr<void> alive)
-      : Texture(w, h), id_(id), alive_(std::move(alive)) {}
-  ~GlTexture() override {
-    if (!alive_.expired()) glDeleteTextures(1, &id_);
-  }
-  GlTexture(const GlTexture&) = delete;
-  GlTexture& operator=(const GlTexture&) = delete;
-  GLuint id() const { return id_; }
-
- private:
-  GLuint id_;
-  std::weak_ptr<void> alive_;
-};
-
 GLuint compile(GLenum type, const char* source) {
   GLuint s = glCreateShader(type);
   glShaderSource(s, 1, &source, nullptr);
@@ -97,7 +81,48 @@ GLuint link() {
   return p;
 }
 
+bool allOpaque(int width, int height, const std::uint8_t* rgba) {
+  const auto n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (rgba[i * 4 + 3] != 255) return false;
+  }
+  return true;
+}
+
+bool opaqueColours(const Vertex* vertices, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (vertices[i].color.a != 255) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+class GlTexture : public Texture {
+ public:
+  GlTexture(GLuint id, int w, int h, bool opaque, std::weak_ptr<GlRenderer::TextureShelf> shelf)
+      : Texture(w, h), id_(id), opaque_(opaque), shelf_(std::move(shelf)) {}
+  ~GlTexture() override {
+    const auto shelf = shelf_.lock();
+    if (!shelf) return;  // the context, and the texture with it, is gone
+    if (shelf->inFrame) {
+      shelf->released.push_back(id_);
+    } else {
+      if (shelf->bound == id_) shelf->bound = 0;
+      glDeleteTextures(1, &id_);
+    }
+  }
+  GlTexture(const GlTexture&) = delete;
+  GlTexture& operator=(const GlTexture&) = delete;
+  GLuint id() const { return id_; }
+  /// Every pixel fully opaque.
+  bool opaque() const { return opaque_; }
+
+ private:
+  GLuint id_;
+  bool opaque_;
+  std::weak_ptr<GlRenderer::TextureShelf> shelf_;
+};
 
 std::unique_ptr<GlRenderer> GlRenderer::create() {
   const GLuint program = link();
@@ -108,6 +133,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create() {
 GlRenderer::GlRenderer(GLuint program) : program_(program) {
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);
+  // The one program, buffers and attribute layout stay bound for the renderer's life.
   glUseProgram(program_);
   sizeUniform_ = glGetUniformLocation(program_, "uSize");
   glUniform1i(glGetUniformLocation(program_, "uTex"), 0);
@@ -116,11 +142,6 @@ GlRenderer::GlRenderer(GLuint program) : program_(program) {
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
   glEnableVertexAttribArray(2);
-  const auto offset = [](std::size_t o) { return reinterpret_cast<const void*>(o); };
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, x)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, u)));
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                        offset(offsetof(Vertex, color)));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -132,18 +153,18 @@ GlRenderer::GlRenderer(GLuint program) : program_(program) {
 }
 
 GlRenderer::~GlRenderer() {
-  alive_.reset();
   white_.reset();
+  glDeleteTextures(static_cast<GLsizei>(shelf_->released.size()), shelf_->released.data());
+  shelf_.reset();
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteProgram(program_);
 }
 
 TexturePtr GlRenderer::textureFromPixels(int width, int height, const std::uint8_t* rgba) {
-  flush();  // the batch draws with the texture bound before this one
   GLuint id = 0;
   glGenTextures(1, &id);
-  glBindTexture(GL_TEXTURE_2D, id);
+  bindTexture(id);
   // Pictures of any size in WebGL 1: no mipmaps, edges clamped. Linear, as the desktop's.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -152,10 +173,11 @@ TexturePtr GlRenderer::textureFromPixels(int width, int height, const std::uint8
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   if (glGetError() != GL_NO_ERROR) {
     logf("web", "cannot make a %d x %d texture", width, height);
+    bindTexture(0);
     glDeleteTextures(1, &id);
     return nullptr;
   }
-  return std::make_shared<GlTexture>(id, width, height, alive_);
+  return std::make_shared<GlTexture>(id, width, height, allOpaque(width, height, rgba), shelf_);
 }
 
 TexturePtr GlRenderer::loadTexture(const std::string& fullPath) {
@@ -171,29 +193,58 @@ TexturePtr GlRenderer::renderText(const std::string& text, const TextStyle& styl
 }
 
 void GlRenderer::beginFrame(int widthPixels, int heightPixels) {
-  batchVertices_.clear();
-  batchIndices_.clear();
-  batchTexture_ = 0;
-  blendSet_ = false;
-  drawCalls_ = 0;
-  glViewport(0, 0, widthPixels, heightPixels);
-  glUseProgram(program_);
-  glUniform2f(sizeUniform_, static_cast<float>(widthPixels > 0 ? widthPixels : 1),
-              static_cast<float>(heightPixels > 0 ? heightPixels : 1));
+  vertices_.clear();
+  indices_.clear();
+  runs_.clear();
+  vertexBase_ = 0;
+  shelf_->inFrame = true;
+  const int w = widthPixels > 0 ? widthPixels : 1, h = heightPixels > 0 ? heightPixels : 1;
+  if (w != viewWidth_ || h != viewHeight_) {
+    viewWidth_ = w;
+    viewHeight_ = h;
+    glViewport(0, 0, w, h);
+    glUniform2f(sizeUniform_, static_cast<float>(w), static_cast<float>(h));
+  }
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlRenderer::setBlend(BlendMode blend) {
-  if (blendSet_ && blend == currentBlend_) return;
-  blendSet_ = true;
-  currentBlend_ = blend;
+void GlRenderer::setMix(Mix mix) {
+  if (mixSet_ && mix == currentMix_) return;
+  if (!mixSet_ || (mix == Mix::Replace) != (currentMix_ == Mix::Replace)) {
+    if (mix == Mix::Replace) {
+      glDisable(GL_BLEND);
+    } else {
+      glEnable(GL_BLEND);
+    }
+  }
+  mixSet_ = true;
+  currentMix_ = mix;
   // The desktop's two modes: alpha blending, and adding the picture's colour times its alpha.
-  if (blend == BlendMode::Additive) {
+  if (mix == Mix::Add) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-  } else {
+  } else if (mix == Mix::Blend) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
+}
+
+void GlRenderer::bindTexture(GLuint id) {
+  if (id == shelf_->bound) return;
+  shelf_->bound = id;
+  glBindTexture(GL_TEXTURE_2D, id);
+}
+
+void GlRenderer::pointAttributes(std::size_t vertexBase) {
+  if (pointed_ && vertexBase == pointedBase_) return;
+  pointed_ = true;
+  pointedBase_ = vertexBase;
+  const auto at = [vertexBase](std::size_t field) {
+    return reinterpret_cast<const void*>(vertexBase * sizeof(Vertex) + field);
+  };
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        at(offsetof(Vertex, color)));
 }
 
 void GlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
@@ -210,43 +261,61 @@ void GlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, i
       if (indices[i] < 0 || indices[i] >= vertexCount) return;  // nothing past the vertices
     }
   }
-  if (glTexture->id() != batchTexture_ || blend != batchBlend_ ||
-      batchVertices_.size() + count > kMaxBatchVertices) {
-    flush();
-    batchTexture_ = glTexture->id();
-    batchBlend_ = blend;
+  const std::size_t listed =
+      indices != nullptr ? static_cast<std::size_t>(indexCount) : count / 3 * 3;
+  if (listed == 0) return;
+  // 16-bit indices reach this many vertices past the range's start; then a new range begins.
+  if (vertices_.size() - vertexBase_ + count > kMaxBatchVertices) vertexBase_ = vertices_.size();
+  const auto base = static_cast<std::uint16_t>(vertices_.size() - vertexBase_);
+  vertices_.insert(vertices_.end(), vertices, vertices + count);
+  // Alpha blending of an opaque picture in opaque colours gives the picture itself.
+  const Mix mix = blend == BlendMode::Additive                            ? Mix::Add
+                  : glTexture->opaque() && opaqueColours(vertices, count) ? Mix::Replace
+                                                                          : Mix::Blend;
+  if (runs_.empty() || runs_.back().texture != glTexture->id() || runs_.back().mix != mix ||
+      runs_.back().vertexBase != vertexBase_) {
+    runs_.push_back(Run{glTexture->id(), mix, indices_.size(), 0, vertexBase_});
   }
-  const auto base = static_cast<std::uint16_t>(batchVertices_.size());
-  batchVertices_.insert(batchVertices_.end(), vertices, vertices + count);
   if (indices != nullptr) {
     for (int i = 0; i < indexCount; ++i) {
-      batchIndices_.push_back(static_cast<std::uint16_t>(base + indices[i]));
+      indices_.push_back(static_cast<std::uint16_t>(base + indices[i]));
     }
   } else {
-    for (std::size_t i = 0; i + 2 < count; i += 3) {
-      for (std::size_t k = 0; k < 3; ++k) {
-        batchIndices_.push_back(static_cast<std::uint16_t>(base + i + k));
-      }
-    }
+    for (std::size_t i = 0; i < listed; ++i)
+      indices_.push_back(static_cast<std::uint16_t>(base + i));
   }
+  runs_.back().indexCount += listed;
 }
 
 void GlRenderer::flush() {
-  if (!batchIndices_.empty() && batchTexture_ != 0) {
-    setBlend(batchBlend_);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchVertices_.size() * sizeof(Vertex)),
-                 batchVertices_.data(), GL_STREAM_DRAW);
+  if (!runs_.empty()) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(batchIndices_.size() * sizeof(std::uint16_t)),
-                 batchIndices_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batchIndices_.size()), GL_UNSIGNED_SHORT,
-                   nullptr);
-    ++drawCalls_;
+                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint16_t)), indices_.data(),
+                 GL_STREAM_DRAW);
+    for (const Run& run : runs_) {
+      pointAttributes(run.vertexBase);
+      setMix(run.mix);
+      bindTexture(run.texture);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_SHORT,
+                     reinterpret_cast<const void*>(run.firstIndex * sizeof(std::uint16_t)));
+    }
   }
-  batchVertices_.clear();
-  batchIndices_.clear();
-  drawCallsLast_ = drawCalls_;
+  drawCallsLast_ = static_cast<int>(runs_.size());
+  vertices_.clear();
+  indices_.clear();
+  runs_.clear();
+  vertexBase_ = 0;
+  shelf_->inFrame = false;
+  std::vector<GLuint>& released = shelf_->released;
+  if (!released.empty()) {
+    for (const GLuint id : released) {
+      if (id == shelf_->bound) shelf_->bound = 0;
+    }
+    glDeleteTextures(static_cast<GLsizei>(released.size()), released.data());
+    released.clear();
+  }
 }
 
 }  // namespace eng::web

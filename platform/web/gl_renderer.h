@@ -1,10 +1,14 @@
 /// @file gl_renderer.h The browser's renderer: WebGL (OpenGL ES 2) textured triangles with the
 /// desktop's straight-alpha blending, vertex colours that tint the picture, linear filtering.
-/// Triangles are gathered into one batch until the picture or the blend mode changes.
+/// A frame's triangles are gathered whole and sent at its end: one upload of all its vertices
+/// and indices, then one draw call for each run of triangles with the same picture and blend
+/// mode, binding and blending set only when they change. On a phone (and on a CPU rasteriser)
+/// every call into WebGL costs, so the frame makes as few as it can.
 #pragma once
 
 #include <GLES2/gl2.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,6 +17,8 @@
 #include "web/text_raster.h"
 
 namespace eng::web {
+
+class GlTexture;
 
 class GlRenderer : public Renderer {
  public:
@@ -35,27 +41,53 @@ class GlRenderer : public Renderer {
   int drawCallsLastFrame() const { return drawCallsLast_; }
 
  private:
+  /// Triangles drawn with one picture and blend mode, in the frame's index list.
+  /// How a run meets what is drawn before it: the two blend modes, or an opaque picture (with
+  /// opaque colours) that replaces it, which gives the same pixels without reading them.
+  enum class Mix : std::uint8_t { Blend, Add, Replace };
+  struct Run {
+    GLuint texture;
+    Mix mix;
+    std::size_t firstIndex;
+    std::size_t indexCount;
+    std::size_t vertexBase;  // of the indices, which are 16-bit and count from here
+  };
+
+  /// A texture released inside a frame is deleted only after the frame, which may still draw
+  /// it, has been sent.
+  struct TextureShelf {
+    bool inFrame = false;
+    std::vector<GLuint> released;
+    GLuint bound = 0;  // the texture bound now (a deleted name may come back for a new one)
+  };
+  friend class GlTexture;
+
   explicit GlRenderer(GLuint program);
   void flush();
-  void setBlend(BlendMode blend);
+  void pointAttributes(std::size_t vertexBase);
+  void setMix(Mix mix);
+  void bindTexture(GLuint id);
 
   GLuint program_;
   GLuint vertexBuffer_ = 0;
   GLuint indexBuffer_ = 0;
   GLint sizeUniform_ = -1;
   TexturePtr white_;  // drawn for untextured triangles
-  // Textures check this before deleting themselves (a cache may outlive the renderer).
-  std::shared_ptr<void> alive_ = std::make_shared<int>(0);
+  // What the renderer's textures see of it. Expired: the renderer (and its context) is gone.
+  std::shared_ptr<TextureShelf> shelf_ = std::make_shared<TextureShelf>();
   TextRasterizer text_;
 
-  std::vector<Vertex> batchVertices_;
-  std::vector<std::uint16_t> batchIndices_;
-  GLuint batchTexture_ = 0;
-  BlendMode batchBlend_ = BlendMode::Normal;
-  bool blendSet_ = false;
-  BlendMode currentBlend_ = BlendMode::Normal;
-  int drawCalls_ = 0;
+  std::vector<Vertex> vertices_;
+  std::vector<std::uint16_t> indices_;
+  std::vector<Run> runs_;
+  std::size_t vertexBase_ = 0;  // where the current 16-bit index range starts
+  std::size_t pointedBase_ = 0;
+  bool pointed_ = false;
+  bool mixSet_ = false;
+  Mix currentMix_ = Mix::Blend;
   int drawCallsLast_ = 0;
+  int viewWidth_ = 0;
+  int viewHeight_ = 0;
 };
 
 }  // namespace eng::web
