@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/level_file.h"
 #include "bridge/host_receiver.h"
@@ -263,6 +264,13 @@ class ScenePlay : public bridge::ReceiverLayer {
   std::shared_ptr<eng::SkeletonAnimation> oneShotSkeleton(const std::string& json,
                                                           const std::string& atlas,
                                                           const std::string& animation);
+  /// The shared data oneShotSkeleton found this battle, by its two file names: finding it in
+  /// the process's cache looks both files up on disk, too slow for a bomb every few steps.
+  struct OneShotData {
+    std::string json, atlas;
+    std::shared_ptr<const eng::SkeletonData> data;
+  };
+  std::vector<OneShotData> oneShotData;
   void payKillReward();
   void touchTutorial(eng::Vec2 p);
   /// A touch on the fast-forward switch, taken or refused; false when it was not on the switch.

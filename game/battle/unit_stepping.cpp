@@ -1,6 +1,7 @@
 /// @file unit_stepping.cpp The soldier and zombie loops of a running step: the events the units'
 /// own timers raised become effects on the battle, each unit takes the pending change of its
 /// cell, and a ready unit gets its next order. The zombie loop also decides a defence victory.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -34,7 +35,14 @@ std::shared_ptr<eng::SkeletonAnimation> ScenePlay::oneShotSkeleton(const std::st
                                                                    const std::string& atlas,
                                                                    const std::string& animation) {
   // Parsed once per process; a file that cannot be read gives a node that draws nothing.
-  auto node = eng::SkeletonAnimation::createWithData(SkeletonCache::sharedData(json, atlas));
+  auto known = std::find_if(oneShotData.begin(), oneShotData.end(), [&](const OneShotData& d) {
+    return d.json == json && d.atlas == atlas;
+  });
+  if (known == oneShotData.end()) {
+    oneShotData.push_back({json, atlas, SkeletonCache::sharedData(json, atlas)});
+    known = oneShotData.end() - 1;
+  }
+  auto node = eng::SkeletonAnimation::createWithData(known->data);
   node->setSkin("default");
   node->setAnimation(0, animation, false);
   return node;
@@ -135,7 +143,10 @@ void ScenePlay::resolveZombieHit(int kind, eng::Vec2 cell) {
     // Until a thrower of this battle has found a target, its bomb (a death bomb) falls on its
     // own cell rather than on a target never chosen.
     const eng::Vec2 target = isTargetBombSet ? posTargetBomb : cell;
-    auto bomb = oneShotSkeleton("spine/zombie_15_bomb.json", "spine/zombie_15.atlas", "attack");
+    static const std::string kBombJson = "spine/zombie_15_bomb.json";
+    static const std::string kBombAtlas = "spine/zombie_15.atlas";
+    static const std::string kBombAnimation = "attack";
+    auto bomb = oneShotSkeleton(kBombJson, kBombAtlas, kBombAnimation);
     bomb->setPosition(screenPointOfCell(target));
     addChild(bomb, (9 - battle::cellOf(target).row) * 2);
     bomb->runAction(
