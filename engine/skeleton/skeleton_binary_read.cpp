@@ -73,7 +73,11 @@ class Bytes {
   std::uint64_t little(int n) {
     if (!need(static_cast<std::size_t>(n))) return 0;
     std::uint64_t v = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::memcpy(&v, p_, static_cast<std::size_t>(n));  // the form's own byte order
+#else
     for (int i = 0; i < n; ++i) v |= std::uint64_t{p_[i]} << (8 * i);
+#endif
     p_ += n;
     return v;
   }

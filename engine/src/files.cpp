@@ -7,28 +7,30 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
 
 namespace eng {
-namespace fs = std::filesystem;
 namespace {
 
-bool isRegularFile(const fs::path& p) {
-  std::error_code ec;
-  return fs::is_regular_file(p, ec) && !ec;
+bool isRegularFile(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 /// The candidate paths of a name, in search order, until visit says stop.
 template <class Visit>
 void eachCandidate(const std::vector<std::string>& dirs, const std::string& name, Visit visit) {
   if (name.empty() || name.find('\0') != std::string::npos) return;
-  const fs::path asked(name);
-  if (asked.is_absolute()) {
+  if (name.front() == '/') {  // absolute
     visit(name);
     return;
   }
+  // Joined as the path library joins them on this system, without building paths.
+  std::string candidate;
   for (const std::string& dir : dirs) {
-    if (visit((fs::path(dir) / asked).string())) return;
+    candidate = dir;
+    if (!candidate.empty() && candidate.back() != '/') candidate += '/';
+    candidate += name;
+    if (visit(candidate)) return;
   }
 }
 
