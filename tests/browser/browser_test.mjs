@@ -34,15 +34,16 @@ async function watchedPage(screen) {
   return { context, page };
 }
 
-async function check(name, body) {
+/// Runs one check; a failure is counted, told, and the page it ran on (shotOf()) photographed.
+async function check(name, body, shotOf = () => page) {
   const t0 = Date.now();
   try {
     await body();
     console.log(`ok   ${name} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
   } catch (e) {
-    ++failures;
+    const n = ++failures;
     console.log(`FAIL ${name}: ${e.message}`);
-    await page.screenshot({ path: join(outDir, `failed-${failures}.png`) }).catch(() => {});
+    await shotOf()?.screenshot({ path: join(outDir, `failed-${n}.png`) }).catch(() => {});
   }
 }
 
@@ -83,6 +84,22 @@ const phone = { width: 915, height: 412, deviceScaleFactor: 2.6, hasTouch: true,
                 isLandscape: true };
 const desk = { width: 1280, height: 768, hasTouch: true };
 let { context, page } = await watchedPage(desk);
+
+// The host's checks play on a page of their own, in a browser context (a window) of its own, at
+// the same time as the first-run checks: neither page hides the other, and the run takes the
+// longer of the two, not their sum.
+let hostPage = null;
+const hostRun = hostChecks({
+  check: (name, body) => check(name, body, () => hostPage), expect, shot, url: server.url,
+  open: async () => {
+    const opened = await watchedPage(desk);
+    hostPage = opened.page;
+    return opened;
+  },
+}).catch((e) => {
+  ++failures;
+  console.log(`FAIL the host's checks could not run: ${e.message}`);
+});
 
 await check('the world map appears, its pictures drawn', async () => {
   // Headless Chromium lets any page play sound; a phone's browser does only after the first
@@ -195,10 +212,7 @@ await check('coins and progress are kept over a reload', async () => {
 
 await context.close();
 
-await hostChecks({ check, expect, shot, url: server.url, open: async () => {
-  ({ context, page } = await watchedPage(desk));
-  return { context, page };
-} });
+await hostRun;
 
 await check("a phone's screen (915 x 412 at 2.6 pixels a point) letterboxes the game", async () => {
   ({ context, page } = await watchedPage(phone));
