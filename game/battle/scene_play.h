@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle/level_file.h"
+#include "battle/units/unit_effects.h"
 #include "bridge/host_receiver.h"
 #include "eng/input.h"
 #include "eng/label.h"
@@ -271,6 +272,15 @@ class ScenePlay : public bridge::ReceiverLayer {
     std::shared_ptr<const eng::SkeletonData> data;
   };
   std::vector<OneShotData> oneShotData;
+  /// A thrower's bomb where it lands, played for 1.5 s. Its node stays in the layer, hidden,
+  /// once the bomb has gone and shows the next one, so a throw makes no nodes or actions.
+  struct ThrownBomb {
+    units::LayerNode<eng::SkeletonAnimation> node;
+    std::shared_ptr<eng::DelayedCall> gone;
+    bool flying = false;
+  };
+  std::vector<std::unique_ptr<ThrownBomb>> thrownBombs;
+  void showBomb(eng::Vec2 cell);
   void payKillReward();
   void touchTutorial(eng::Vec2 p);
   /// A touch on the fast-forward switch, taken or refused; false when it was not on the switch.

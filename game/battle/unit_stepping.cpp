@@ -136,6 +136,38 @@ void ScenePlay::updateZombie(float) {
   }
 }
 
+void ScenePlay::showBomb(eng::Vec2 cell) {
+  static const std::string kJson = "spine/zombie_15_bomb.json";
+  static const std::string kAtlas = "spine/zombie_15.atlas";
+  static const std::string kAnimation = "attack";
+  constexpr float kSeconds = 1.5f;
+  const int z = (9 - battle::cellOf(cell).row) * 2;
+  eng::SkeletonAnimation* bomb = nullptr;
+  ThrownBomb* held = nullptr;
+  for (const auto& b : thrownBombs) {
+    if (b->flying) continue;
+    // In front of its depth and from the start of its animation, as a new node would be.
+    bomb = b->node.revive(this, z);
+    if (!bomb) continue;
+    held = b.get();
+    units::replay(*bomb, kAnimation, false);
+    break;
+  }
+  if (!bomb) {
+    thrownBombs.push_back(std::make_unique<ThrownBomb>());
+    held = thrownBombs.back().get();
+    bomb = held->node.attach(this, oneShotSkeleton(kJson, kAtlas, kAnimation), z);
+    held->gone = eng::DelayedCall::create(kSeconds, [held] {
+      held->node.hide();
+      held->flying = false;
+    });
+  }
+  if (!bomb) return;
+  bomb->setPosition(screenPointOfCell(cell));
+  held->flying = true;
+  bomb->runAction(held->gone);
+}
+
 void ScenePlay::resolveZombieHit(int kind, eng::Vec2 cell) {
   if (kind < 0 || kind >= ControlData::NUM_ZOMBIE) return;
   const int damage = ControlData::arrZombieDamage[static_cast<std::size_t>(kind)];
@@ -143,14 +175,7 @@ void ScenePlay::resolveZombieHit(int kind, eng::Vec2 cell) {
     // Until a thrower of this battle has found a target, its bomb (a death bomb) falls on its
     // own cell rather than on a target never chosen.
     const eng::Vec2 target = isTargetBombSet ? posTargetBomb : cell;
-    static const std::string kBombJson = "spine/zombie_15_bomb.json";
-    static const std::string kBombAtlas = "spine/zombie_15.atlas";
-    static const std::string kBombAnimation = "attack";
-    auto bomb = oneShotSkeleton(kBombJson, kBombAtlas, kBombAnimation);
-    bomb->setPosition(screenPointOfCell(target));
-    addChild(bomb, (9 - battle::cellOf(target).row) * 2);
-    bomb->runAction(
-        eng::Sequence::create({eng::DelayTime::create(1.5f), eng::RemoveSelf::create()}));
+    showBomb(target);
     subBloodRobot(kind, target, damage);
     return;
   }

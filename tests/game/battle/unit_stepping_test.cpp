@@ -69,6 +69,63 @@ TEST_F(UnitSteppingTest, AThrowerKilledBeforeAnyTargetBombsItsOwnCell) {
   EXPECT_EQ(battle->getChildrenCount(), children + 1);  // the bomb is shown
 }
 
+// Bombs come every few steps on a full field: one that has gone (after 1.5 s) leaves its node
+// hidden in the layer, and the next throw shows it again from the start of its animation, in
+// front of its new depth; only bombs in the air at the same time need nodes of their own.
+TEST_F(UnitSteppingTest, AGoneBombsNodeShowsTheNextThrowAndOnlyBombsInTheAirNeedTheirOwn) {
+  const auto bombs = [&] {
+    std::vector<eng::SkeletonAnimation*> found;
+    for (const eng::NodePtr& child : battle->getChildren()) {
+      auto* node = dynamic_cast<eng::SkeletonAnimation*>(child.get());
+      if (node && node->getAnimationName() == "attack" && node->getSkeletonData() &&
+          node->getSkeletonData()->sourceName().find("zombie_15_bomb") != std::string::npos) {
+        found.push_back(node);
+      }
+    }
+    return found;
+  };
+  const auto visible = [&] {
+    int n = 0;
+    for (auto* b : bombs()) n += b->isVisible() ? 1 : 0;
+    return n;
+  };
+  ObjectZombie& first = putZombie(0, 13, 18, 1);
+  ObjectZombie& second = putZombie(1, 13, 19, 4);
+  rebuildGrids();
+  // No thrower has found a target yet: each bomb falls on the thrower's own cell.
+  const auto thrown = [&](ObjectZombie& thrower) {
+    thrower.isAttackHit = true;
+    battle->updateZombie(0.05f);
+    return thrower.posMatrix;
+  };
+  thrown(first);
+  thrown(second);  // the first is still in the air
+  ASSERT_EQ(bombs().size(), 2u);
+  EXPECT_EQ(visible(), 2);
+  steps(31);  // 1.55 s
+  EXPECT_EQ(visible(), 0);
+  const std::size_t children = battle->getChildrenCount();
+  const eng::Vec2 cell = thrown(second);
+  EXPECT_EQ(battle->getChildrenCount(), children);
+  ASSERT_EQ(visible(), 1);
+  eng::SkeletonAnimation* shown = nullptr;
+  for (auto* b : bombs()) shown = b->isVisible() ? b : shown;
+  const int z = (9 - static_cast<int>(cell.y)) * 2;
+  EXPECT_EQ(shown->getPosition(), ScenePlay::screenPointOfCell(cell));
+  EXPECT_EQ(shown->getLocalZOrder(), z);
+  EXPECT_EQ(shown->getTrackTime(), 0.0f);
+  EXPECT_FALSE(shown->isPaused());
+  // The last child of its depth, as a node added now would be.
+  const auto& kids = battle->getChildren();
+  for (std::size_t i = 0; i < kids.size(); ++i) {
+    if (kids[i].get() == shown) {
+      EXPECT_TRUE(i + 1 == kids.size() || kids[i + 1]->getLocalZOrder() > z);
+    }
+  }
+  steps(31);
+  EXPECT_EQ(visible(), 0);
+}
+
 TEST_F(UnitSteppingTest, AThrowersBombLandsOnTheLastTargetFound) {
   putRobot(0, 2, 9, 4);
   ObjectZombie& thrower = putZombie(0, 13, 15, 3);
