@@ -16,14 +16,19 @@ struct Case {
   int maxArea;  // the page may not be larger than this
 };
 
+std::vector<PackRect> tallAndSquares() {
+  std::vector<PackRect> rects = {{40, 900}};
+  rects.insert(rects.end(), 20, PackRect{60, 60});
+  return rects;
+}
+
 TEST(Packer, PicturesLieApartInsideAPageCutToThem) {
   const int pad = 2;
   const std::vector<Case> cases = {
       {"one picture", {{100, 50}}, 104 * 56},
       {"a wide strip", {{1500, 10}}, 1504 * 16},
-      {"one tall beside many small",
-       {{40, 900}, {30, 30}, {30, 30}, {12, 7}, {64, 64}},
-       2 * 64 * 904},
+      // Most of the small ones go in the room beside the tall one, not on shelves below it.
+      {"one tall beside many small", tallAndSquares(), 108 * 1300},
       {"odd sizes", {{3, 5}, {17, 1}, {9, 9}, {1, 1}, {33, 2}, {5, 31}}, 64 * 64},
   };
   for (const Case& c : cases) {
