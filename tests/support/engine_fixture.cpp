@@ -1,6 +1,8 @@
 /// @file engine_fixture.cpp The engine-over-a-fake-platform fixture.
 #include "support/engine_fixture.h"
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "eng/director.h"
@@ -10,7 +12,8 @@ namespace enginetest {
 EngineFixture::EngineFixture() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   assets_ = std::filesystem::temp_directory_path() /
-            ("tv-engine-" + std::string(info->test_suite_name()) + "-" + info->name());
+            ("tv-engine-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
+             std::to_string(getpid()));  // runs of several checkouts may overlap
   std::filesystem::remove_all(assets_);
   std::filesystem::create_directories(assets_);
   eng::EngineOptions options;
