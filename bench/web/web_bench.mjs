@@ -1,7 +1,7 @@
 // The browser build against the desktop program on the same machine: frame time (median, 99th
 // percentile) and frames per second over a whole recorded battle, the time from opening the
 // page to the world map, and what a phone downloads. A benchmark, not a test: it prints figures.
-//   node bench/web/web_bench.mjs [--map] [REPLAY]
+//   node bench/web/web_bench.mjs [--map] [--rounds N] [REPLAY]
 // from the repository, after ./setup.sh web-build and the desktop build in build/.
 import { spawn } from 'node:child_process';
 import { readFile, readdir, rm, stat } from 'node:fs/promises';
@@ -11,7 +11,8 @@ import { launch, serve, sleep, status } from '../../tests/browser/site.mjs';
 
 // --map: only the download and the page's start-up, not the battle (seconds, not minutes).
 const mapOnly = process.argv.includes('--map');
-const replay = process.argv.slice(2).find((a) => !a.startsWith('--')) || 'tests/data/replays/level3.replay';
+const replay = process.argv.slice(2).find((a, i, all) => !a.startsWith('--') && all[i - 1] !== '--rounds') ||
+               'tests/data/replays/level3.replay';
 const site = 'build-web/site';
 
 const stats = (micros) => {
@@ -123,39 +124,63 @@ if (mapOnly) {
   process.exit(0);
 }
 
-// The recorded battle in the page, in real time.
-const page = await browser.newPage();
-await page.setViewport({ width: 1280, height: 768 });
-await page.goto(`${server.url}?finish&replay=${basename(replay)}`);
-await page.waitForFunction(() => window.tvReady, { timeout: 30000 });
-const webTimes = [];
-const t0 = Date.now();
-let first = null;
-for (;;) {
-  await sleep(2000);
-  const got = await page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._tv_web_frame_times())));
-  webTimes.push(...got);
-  const st = await status(page);
-  if (!first && st) first = { at: Date.now(), frames: st.frames };
-  const ended = await page.evaluate(() => getComputedStyle(document.getElementById('message')).display !== 'none');
-  if (ended || Date.now() - t0 > 600000) break;
+// The recorded battle in the page, in real time; frame times and frames per second.
+async function webBattle() {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 768 });
+  await page.goto(`${server.url}?finish&replay=${basename(replay)}`);
+  await page.waitForFunction(() => window.tvReady, { timeout: 30000 });
+  const times = [];
+  const t0 = Date.now();
+  let first = null;
+  for (;;) {
+    await sleep(2000);
+    const got = await page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._tv_web_frame_times())));
+    times.push(...got);
+    const st = await status(page);
+    if (!first && st) first = { at: Date.now(), frames: st.frames };
+    const ended = await page.evaluate(() => getComputedStyle(document.getElementById('message')).display !== 'none');
+    if (ended || Date.now() - t0 > 600000) break;
+  }
+  const last = await status(page);
+  await page.close();
+  return { times, fps: (last.frames - first.frames) / ((Date.now() - first.at) / 1000) };
 }
-const last = await status(page);
-const webFps = (last.frames - first.frames) / ((Date.now() - first.at) / 1000);
+
+// The same battle in the desktop program under a virtual display of the page's size.
+async function desktopBattle() {
+  const deskFile = '/tmp/tarvelmont-desktop-frames.txt';
+  const d0 = Date.now();
+  await new Promise((ok, fail) => {
+    const p = spawn('xvfb-run', ['-a', '-s', '-screen 0 1280x768x24', 'build/game/tarvelmont',
+                                 '--replay', replay],
+                    { env: { ...process.env, TARVELMONT_FRAME_TIMES: deskFile }, stdio: 'ignore' });
+    p.on('exit', (code) => (code === 0 ? ok() : fail(new Error(`desktop exited with ${code}`))));
+  });
+  const times = (await readFile(deskFile, 'utf8')).trim().split('\n').map(Number);
+  return { times, fps: times.length / ((Date.now() - d0) / 1000) };
+}
+
+// On a shared machine the load drifts over minutes: the two take turns (--rounds N, 1 unless
+// given) and each side's frames are pooled, so that neither is measured only in a busy spell.
+const roundsArg = process.argv.indexOf('--rounds');
+const rounds = roundsArg > 0 ? Math.max(1, Number(process.argv[roundsArg + 1]) || 1) : 1;
+const webTimes = [], deskTimes = [], webFpsAll = [], deskFpsAll = [];
+for (let r = 0; r < rounds; ++r) {
+  const wr = await webBattle();
+  const dr = await desktopBattle();
+  webTimes.push(...wr.times);
+  deskTimes.push(...dr.times);
+  webFpsAll.push(wr.fps);
+  deskFpsAll.push(dr.fps);
+  if (rounds > 1) {
+    console.log(`  round ${r + 1}: browser / desktop median ${fixed(stats(wr.times).median / stats(dr.times).median)}x`);
+  }
+}
 await browser.close();
 await server.close();
-
-// The same battle in the desktop program under a virtual display.
-const deskFile = '/tmp/tarvelmont-desktop-frames.txt';
-const d0 = Date.now();
-await new Promise((ok, fail) => {
-  const p = spawn('xvfb-run', ['-a', '-s', '-screen 0 1280x768x24', 'build/game/tarvelmont',
-                               '--replay', replay],
-                  { env: { ...process.env, TARVELMONT_FRAME_TIMES: deskFile }, stdio: 'ignore' });
-  p.on('exit', (code) => (code === 0 ? ok() : fail(new Error(`desktop exited with ${code}`))));
-});
-const deskTimes = (await readFile(deskFile, 'utf8')).trim().split('\n').map(Number);
-const deskFps = deskTimes.length / ((Date.now() - d0) / 1000);
+const mean = (v) => v.reduce((a, b) => a + b, 0) / v.length;
+const webFps = mean(webFpsAll), deskFps = mean(deskFpsAll);
 
 const w = stats(webTimes), d = stats(deskTimes);
 console.log(`battle ${replay}: frames, frame time median / 99th percentile (ms), frames per second`);

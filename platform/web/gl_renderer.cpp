@@ -1,8 +1,11 @@
 /// @file gl_renderer.cpp
 #include "web/gl_renderer.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <limits>
+#include <optional>
 
 #include "eng/log.h"
 #include "web/image_decode.h"
@@ -38,6 +41,16 @@ varying vec4 vColor;
 void main() {
   gl_FragColor = texture2D(uTex, vUV) * vColor;
 })";
+
+// Shared pages of small pictures: the size of a page, and the largest picture one takes (with
+// its border): up to a quarter of its side, or a line of text up to half its width. Larger
+// pictures have textures of their own.
+constexpr int kPageSide = 1024;
+
+bool fitsOnPage(int width, int height) {
+  const int w = width + 2, h = height + 2;
+  return (w <= kPageSide / 4 && h <= kPageSide / 4) || (w <= kPageSide / 2 && h <= kPageSide / 8);
+}
 
 // Indices are 16-bit in WebGL 1.
 constexpr std::size_t kMaxBatchVertices = std::numeric_limits<std::uint16_t>::max();
@@ -100,12 +113,31 @@ bool opaqueColours(const Vertex* vertices, std::size_t count) {
 
 class GlTexture : public Texture {
  public:
+  /// A texture of its own.
   GlTexture(GLuint id, int w, int h, bool opaque, std::weak_ptr<GlRenderer::TextureShelf> shelf)
       : Texture(w, h), id_(id), opaque_(opaque), shelf_(std::move(shelf)) {}
+  /// A place on a shared page.
+  GlTexture(GlRenderer::PagePlace place, int w, int h, bool opaque,
+            std::weak_ptr<GlRenderer::TextureShelf> shelf)
+      : Texture(w, h),
+        id_(place.page->id),
+        opaque_(opaque),
+        shelf_(std::move(shelf)),
+        place_(place),
+        u0_(static_cast<float>(place.rect.x + 1) / kPageSide),
+        v0_(static_cast<float>(place.rect.y + 1) / kPageSide),
+        uScale_(static_cast<float>(w) / kPageSide),
+        vScale_(static_cast<float>(h) / kPageSide) {}
   ~GlTexture() override {
     const auto shelf = shelf_.lock();
     if (!shelf) return;  // the context, and the texture with it, is gone
-    if (shelf->inFrame) {
+    if (place_.page != nullptr) {
+      if (shelf->inFrame) {
+        shelf->releasedPlaces.push_back(place_);
+      } else {
+        place_.page->packer.release(place_.rect);
+      }
+    } else if (shelf->inFrame) {
       shelf->released.push_back(id_);
     } else {
       if (shelf->bound == id_) shelf->bound = 0;
@@ -117,11 +149,22 @@ class GlTexture : public Texture {
   GLuint id() const { return id_; }
   /// Every pixel fully opaque.
   bool opaque() const { return opaque_; }
+  /// Texture coordinates of the picture (0..1) as coordinates of its page.
+  void toPage(Vertex* vertices, std::size_t count) const {
+    if (place_.page == nullptr) return;
+    for (std::size_t i = 0; i < count; ++i) {
+      Vertex& v = vertices[i];
+      v.u = u0_ + std::clamp(v.u, 0.0f, 1.0f) * uScale_;
+      v.v = v0_ + std::clamp(v.v, 0.0f, 1.0f) * vScale_;
+    }
+  }
 
  private:
   GLuint id_;
   bool opaque_;
   std::weak_ptr<GlRenderer::TextureShelf> shelf_;
+  GlRenderer::PagePlace place_{nullptr, {}};
+  float u0_ = 0, v0_ = 0, uScale_ = 1, vScale_ = 1;
 };
 
 std::unique_ptr<GlRenderer> GlRenderer::create() {
@@ -155,29 +198,88 @@ GlRenderer::GlRenderer(GLuint program) : program_(program) {
 GlRenderer::~GlRenderer() {
   white_.reset();
   glDeleteTextures(static_cast<GLsizei>(shelf_->released.size()), shelf_->released.data());
+  for (const auto& page : shelf_->pages) glDeleteTextures(1, &page->id);
   shelf_.reset();
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteBuffers(1, &indexBuffer_);
   glDeleteProgram(program_);
 }
 
-TexturePtr GlRenderer::textureFromPixels(int width, int height, const std::uint8_t* rgba) {
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  bindTexture(id);
-  // Pictures of any size in WebGL 1: no mipmaps, edges clamped. Linear, as the desktop's.
+namespace {
+
+/// Fills the bound texture, for linear filtering with clamped edges (pictures of any size in
+/// WebGL 1: no mipmaps), as the desktop's.
+bool makeTexture(int width, int height, const std::uint8_t* rgba) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  if (glGetError() != GL_NO_ERROR) {
+  return glGetError() == GL_NO_ERROR;
+}
+
+/// The picture with a border of one pixel, each border pixel a copy of the nearest edge pixel.
+std::vector<std::uint8_t> withBorder(int width, int height, const std::uint8_t* rgba) {
+  const auto w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
+  std::vector<std::uint8_t> out((w + 2) * (h + 2) * 4);
+  for (std::size_t y = 0; y < h + 2; ++y) {
+    const std::size_t sy = y == 0 ? 0 : y > h ? h - 1 : y - 1;
+    const std::uint8_t* src = rgba + sy * w * 4;
+    std::uint8_t* dst = out.data() + y * (w + 2) * 4;
+    std::memcpy(dst, src, 4);
+    std::memcpy(dst + 4, src, w * 4);
+    std::memcpy(dst + (w + 1) * 4, src + (w - 1) * 4, 4);
+  }
+  return out;
+}
+
+}  // namespace
+
+TexturePtr GlRenderer::placeOnPage(int width, int height, const std::uint8_t* rgba, bool opaque) {
+  if (!fitsOnPage(width, height)) return nullptr;
+  std::optional<PagePlace> place;
+  for (const auto& page : shelf_->pages) {
+    if (const auto r = page->packer.allocate(width + 2, height + 2)) {
+      place = PagePlace{page.get(), *r};
+      break;
+    }
+  }
+  if (!place) {
+    auto page = std::make_unique<AtlasPage>(AtlasPage{0, ShelfPacker(kPageSide, kPageSide)});
+    glGenTextures(1, &page->id);
+    bindTexture(page->id);
+    // Transparent until pictures are put on it.
+    if (!makeTexture(kPageSide, kPageSide, nullptr)) {
+      bindTexture(0);
+      glDeleteTextures(1, &page->id);
+      return nullptr;
+    }
+    const auto r = page->packer.allocate(width + 2, height + 2);
+    if (!r) return nullptr;
+    place = PagePlace{page.get(), *r};
+    shelf_->pages.push_back(std::move(page));
+  }
+  const std::vector<std::uint8_t> bordered = withBorder(width, height, rgba);
+  bindTexture(place->page->id);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, place->rect.x, place->rect.y, width + 2, height + 2, GL_RGBA,
+                  GL_UNSIGNED_BYTE, bordered.data());
+  return std::make_shared<GlTexture>(*place, width, height, opaque, shelf_);
+}
+
+TexturePtr GlRenderer::textureFromPixels(int width, int height, const std::uint8_t* rgba) {
+  if (width <= 0 || height <= 0 || rgba == nullptr) return nullptr;
+  const bool opaque = allOpaque(width, height, rgba);
+  if (TexturePtr onPage = placeOnPage(width, height, rgba, opaque)) return onPage;
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  bindTexture(id);
+  if (!makeTexture(width, height, rgba)) {
     logf("web", "cannot make a %d x %d texture", width, height);
     bindTexture(0);
     glDeleteTextures(1, &id);
     return nullptr;
   }
-  return std::make_shared<GlTexture>(id, width, height, allOpaque(width, height, rgba), shelf_);
+  return std::make_shared<GlTexture>(id, width, height, opaque, shelf_);
 }
 
 TexturePtr GlRenderer::loadTexture(const std::string& fullPath) {
@@ -268,6 +370,7 @@ void GlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, i
   if (vertices_.size() - vertexBase_ + count > kMaxBatchVertices) vertexBase_ = vertices_.size();
   const auto base = static_cast<std::uint16_t>(vertices_.size() - vertexBase_);
   vertices_.insert(vertices_.end(), vertices, vertices + count);
+  glTexture->toPage(vertices_.data() + vertices_.size() - count, count);
   // Alpha blending of an opaque picture in opaque colours gives the picture itself.
   const Mix mix = blend == BlendMode::Additive                            ? Mix::Add
                   : glTexture->opaque() && opaqueColours(vertices, count) ? Mix::Replace
@@ -308,14 +411,19 @@ void GlRenderer::flush() {
   runs_.clear();
   vertexBase_ = 0;
   shelf_->inFrame = false;
+  freeReleased();
+}
+
+void GlRenderer::freeReleased() {
+  for (const PagePlace& p : shelf_->releasedPlaces) p.page->packer.release(p.rect);
+  shelf_->releasedPlaces.clear();
   std::vector<GLuint>& released = shelf_->released;
-  if (!released.empty()) {
-    for (const GLuint id : released) {
-      if (id == shelf_->bound) shelf_->bound = 0;
-    }
-    glDeleteTextures(static_cast<GLsizei>(released.size()), released.data());
-    released.clear();
+  if (released.empty()) return;
+  for (const GLuint id : released) {
+    if (id == shelf_->bound) shelf_->bound = 0;
   }
+  glDeleteTextures(static_cast<GLsizei>(released.size()), released.data());
+  released.clear();
 }
 
 }  // namespace eng::web

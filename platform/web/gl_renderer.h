@@ -2,8 +2,9 @@
 /// desktop's straight-alpha blending, vertex colours that tint the picture, linear filtering.
 /// A frame's triangles are gathered whole and sent at its end: one upload of all its vertices
 /// and indices, then one draw call for each run of triangles with the same picture and blend
-/// mode, binding and blending set only when they change. On a phone (and on a CPU rasteriser)
-/// every call into WebGL costs, so the frame makes as few as it can.
+/// mode, binding and blending set only when they change. Small pictures and texts share texture
+/// pages, so that a row of buttons with their labels is one run. On a phone (and on a CPU
+/// rasteriser) every call into WebGL costs, so the frame makes as few as it can.
 #pragma once
 
 #include <GLES2/gl2.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "eng/renderer.h"
+#include "web/shelf_packer.h"
 #include "web/text_raster.h"
 
 namespace eng::web {
@@ -55,9 +57,23 @@ class GlRenderer : public Renderer {
 
   /// A texture released inside a frame is deleted only after the frame, which may still draw
   /// it, has been sent.
+  /// A shared page of small pictures, each with a border of its edge pixels copied (so that
+  /// linear filtering at its edges reads what clamping to its own edge would).
+  struct AtlasPage {
+    GLuint id = 0;
+    ShelfPacker packer;
+  };
+  struct PagePlace {
+    AtlasPage* page;
+    PackedRect rect;
+  };
+  /// A place on a page given back inside a frame is free again only after the frame (its old
+  /// picture may still be drawn).
   struct TextureShelf {
     bool inFrame = false;
     std::vector<GLuint> released;
+    std::vector<PagePlace> releasedPlaces;
+    std::vector<std::unique_ptr<AtlasPage>> pages;
     GLuint bound = 0;  // the texture bound now (a deleted name may come back for a new one)
   };
   friend class GlTexture;
@@ -67,6 +83,9 @@ class GlRenderer : public Renderer {
   void pointAttributes(std::size_t vertexBase);
   void setMix(Mix mix);
   void bindTexture(GLuint id);
+  /// On a shared page; nullptr when it is too big for one or no page can be made.
+  TexturePtr placeOnPage(int width, int height, const std::uint8_t* rgba, bool opaque);
+  void freeReleased();
 
   GLuint program_;
   GLuint vertexBuffer_ = 0;
