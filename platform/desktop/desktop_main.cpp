@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -57,6 +61,19 @@ std::string storePathFor(const Options& o) {
   std::string path = defaultStorePath(dir);
   SDL_free(dir);
   return path;
+}
+
+/// Large blocks (decoded pictures, the driver's copies of textures, its frame buffers) are
+/// mapped on their own and given back to the system when freed. By default the C library raises
+/// that limit to the largest block freed so far, after which such blocks come from the heap,
+/// whose freed middle it keeps: a session of scene changes then grows by the pictures it
+/// dropped.
+void returnLargeBlocksToTheSystem() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlock = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlock);
+#endif
 }
 
 /// A frame while the director is stopped: events still arrive (the way back to the foreground)
@@ -130,6 +147,7 @@ long runLoop(Engine& engine, DesktopPlatform& platform, const Options& o,
 }  // namespace
 
 int runDesktop(Application& app, const Options& options) {
+  returnLargeBlocksToTheSystem();
   std::optional<desktop::InputScript> script;
   if (!options.inputPath.empty()) {
     std::string error;
