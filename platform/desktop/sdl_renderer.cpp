@@ -23,6 +23,23 @@ TexturePtr SdlRenderer::textureFromSurface(SDL_Surface* surface) {
   return std::make_shared<SdlTexture>(t, surface->w, surface->h, alive_);
 }
 
+SDL_Surface* SdlRenderer::inTextureFormat(SDL_Surface* decoded) {
+  // The format SDL would choose for the texture: the renderer's first with (or without) alpha.
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) != 0) return decoded;
+  const bool alpha = SDL_ISPIXELFORMAT_ALPHA(decoded->format->format);
+  for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+    const Uint32 format = info.texture_formats[i];
+    if (SDL_ISPIXELFORMAT_FOURCC(format) || SDL_ISPIXELFORMAT_ALPHA(format) != alpha) continue;
+    if (format == decoded->format->format) return decoded;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, format, 0);
+    if (converted == nullptr) return decoded;
+    SDL_FreeSurface(decoded);
+    return converted;
+  }
+  return decoded;
+}
+
 TexturePtr SdlRenderer::loadTexture(const std::string& fullPath) {
   // Loaded as a surface first so the picture keeps its own alpha, not premultiplied.
   SDL_Surface* s = IMG_Load(fullPath.c_str());
@@ -30,6 +47,9 @@ TexturePtr SdlRenderer::loadTexture(const std::string& fullPath) {
     logf("desktop", "cannot read picture '%s': %s", fullPath.c_str(), IMG_GetError());
     return nullptr;
   }
+  // Converted here, so the decoded picture is freed before the driver takes its copy: SDL would
+  // convert it into a second copy and hold both while the texture is made.
+  s = inTextureFormat(s);
   TexturePtr t = textureFromSurface(s);
   SDL_FreeSurface(s);
   return t;

@@ -30,6 +30,10 @@ class SdlRenderer : public Renderer {
   TexturePtr textureFromSurface(SDL_Surface* surface);
 
  private:
+  /// The decoded picture in the format its texture will have (the decoded one is freed), or
+  /// decoded itself when it is already in it or cannot be converted.
+  SDL_Surface* inTextureFormat(SDL_Surface* decoded);
+
   SDL_Renderer* renderer_;
   // Textures check this before destroying themselves (see sdl_texture.h).
   std::shared_ptr<void> alive_ = std::make_shared<int>(0);
