@@ -103,25 +103,35 @@ void SkeletonAnimation::apply() {
     segments_.assign(timelines.size(), skel::Segment{});
     segmentsOf_ = anim_;
   }
-  for (std::size_t n = 0; n < timelines.size(); ++n) {
-    skel::Segment& seg = segments_[n];
+  const std::size_t count = timelines.size();
+  skel::Segment* const segs = segments_.data();
+  const std::size_t boneCount = bones_.size(), slotCount = slots_.size();
+  for (std::size_t n = 0; n < count; ++n) {
+    skel::Segment& seg = segs[n];
     const Timeline& tl = timelines[n];
-    if (!skel::inSegment(seg, t)) skel::enterSegment(tl, t, seg);
+    if (skel::inSegment(seg, t)) {
+      // A held key wrote its values at an earlier pose, and with every channel keyed by one
+      // timeline alone nothing else has written them since.
+      if (seg.hold && !fresh) continue;
+    } else {
+      skel::enterSegment(tl, t, seg);
+    }
     const auto index = static_cast<std::size_t>(tl.index);
     const int key = seg.key;
     if (tl.type == Timeline::Type::Attachment) {
-      if (index >= slots_.size()) continue;
+      if (index >= slotCount) continue;
       // Before the first key the set-up attachment shows.
       if (key >= 0 && static_cast<std::size_t>(key) < tl.names.size()) {
         wanted_[index] = &tl.names[static_cast<std::size_t>(key)];
       } else if (outright) {
         wanted_[index] = &setupSlots[index].attachment;
       }
+      if (!fresh) show(index, *wanted_[index]);
     } else if (tl.type == Timeline::Type::Color) {
-      if (index >= slots_.size()) continue;
+      if (index >= slotCount) continue;
       if (!skel::sampleSegmentColor(seg, t, slots_[index].color) && outright)
         slots_[index].color = setupSlots[index].color;
-    } else if (index < bones_.size()) {
+    } else if (index < boneCount) {
       float v[4];
       const bool sampled = skel::sampleSegment(seg, t, v);
       if (outright) {
@@ -131,7 +141,10 @@ void SkeletonAnimation::apply() {
       }
     }
   }
-  for (std::size_t i = 0; i < slots_.size(); ++i) show(i, *wanted_[i]);
+  // A fresh pose shows every slot's attachment; otherwise only keyed ones changed (above).
+  if (fresh) {
+    for (std::size_t i = 0; i < slotCount; ++i) show(i, *wanted_[i]);
+  }
   updateWorldTransform();
 }
 

@@ -8,6 +8,7 @@
 
 #include "content/content_files.h"
 #include "eng/content_hash.h"
+#include "eng/skeleton/skeleton_animation.h"
 #include "eng/skeleton/skeleton_binary.h"
 #include "eng/skeleton/skeleton_data.h"
 #include "engine/skeleton/skeleton_compare.h"
@@ -15,6 +16,7 @@
 #include "headless/headless_runner.h"
 #include "headless/image_header.h"
 #include "shell/control_data.h"
+#include "support/fake_renderer.h"
 
 namespace content {
 namespace {
@@ -128,6 +130,59 @@ TEST(SkeletonNames, EverySkeletonAndAtlasTheSourcesNameIsInTheCatalogue) {
     for (const gallery::SkeletonEntry& e : gallery::skeletonCatalogue())
       found = found || e.json == name || e.atlas == name;
     EXPECT_TRUE(found) << name << ": named by the game but not in the skeleton catalogue";
+  }
+}
+
+/// Everything a pose shows, numbers as bits: each bone's transform, then every vertex drawn.
+std::vector<std::uint32_t> shownBits(eng::SkeletonAnimation& node, const eng::SkeletonData& data) {
+  std::vector<std::uint32_t> bits;
+  const auto add = [&](float v) { bits.push_back(skeltest::bitsOf(v)); };
+  for (const eng::BoneData& b : data.bones()) {
+    const eng::Affine m = node.getBoneWorld(b.name);
+    for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) add(v);
+  }
+  enginetest::FakeRenderer renderer;
+  eng::DrawContext ctx(renderer, eng::Affine{}, 1.0f, nullptr);
+  node.draw(ctx, eng::Affine{}, 255);
+  for (const auto& call : renderer.calls) {
+    bits.push_back(static_cast<std::uint32_t>(call.vertices.size()));
+    for (const eng::Vertex& v : call.vertices) {
+      for (float f : {v.x, v.y, v.u, v.v}) add(f);
+      bits.push_back(static_cast<std::uint32_t>(v.color.r << 24 | v.color.g << 16 | v.color.b << 8 |
+                                                v.color.a));
+    }
+  }
+  return bits;
+}
+
+// Posing carries what it worked out from one frame to the next (keys found, held values left
+// in place, transforms kept): a body played on frame after frame, posed at some frames and not
+// at others, must show at every posed frame exactly what a body posed straight at that time
+// shows, for every animation of every skeleton the game plays.
+TEST_F(Skeletons, PlayingOnFrameByFramePosesAsIfPosedAfreshAtEachTime) {
+  for (const gallery::SkeletonEntry& e : gallery::skeletonCatalogue()) {
+    const auto data = load(e);
+    if (!data) continue;  // reported above
+    const std::string skin = e.skins.empty() ? "default" : e.skins.front();
+    auto node = eng::SkeletonAnimation::createWithData(data);
+    node->setSkin(skin);
+    for (const std::string& name : e.animations) {
+      const eng::AnimationData* a = data->findAnimation(name);
+      if (a == nullptr) continue;
+      SCOPED_TRACE(e.json + " " + name);
+      node->setAnimation(0, name, true);
+      const int frames = static_cast<int>(a->duration / 0.025f) * 2 + 3;  // past a loop's end
+      for (int f = 0; f < frames; ++f) {
+        node->update(0.025f);
+        if (f % 3 == 1) continue;  // unseen at this frame: its clock runs on unposed
+        auto fresh = eng::SkeletonAnimation::createWithData(data);
+        fresh->setSkin(skin);
+        fresh->setAnimation(0, name, true);
+        fresh->update(node->getTrackTime());
+        ASSERT_EQ(shownBits(*node, *data), shownBits(*fresh, *data))
+            << "at " << node->getTrackTime() << " s";
+      }
+    }
   }
 }
 
