@@ -265,13 +265,6 @@ class ScenePlay : public bridge::ReceiverLayer {
   std::shared_ptr<eng::SkeletonAnimation> oneShotSkeleton(const std::string& json,
                                                           const std::string& atlas,
                                                           const std::string& animation);
-  /// The shared data oneShotSkeleton found this battle, by its two file names: finding it in
-  /// the process's cache looks both files up on disk, too slow for a bomb every few steps.
-  struct OneShotData {
-    std::string json, atlas;
-    std::shared_ptr<const eng::SkeletonData> data;
-  };
-  std::vector<OneShotData> oneShotData;
   /// A thrower's bomb where it lands, played for 1.5 s. Its node stays in the layer, hidden,
   /// once the bomb has gone and shows the next one, so a throw makes no nodes or actions.
   struct ThrownBomb {

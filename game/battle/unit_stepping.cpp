@@ -1,7 +1,6 @@
 /// @file unit_stepping.cpp The soldier and zombie loops of a running step: the events the units'
 /// own timers raised become effects on the battle, each unit takes the pending change of its
 /// cell, and a ready unit gets its next order. The zombie loop also decides a defence victory.
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -35,14 +34,7 @@ std::shared_ptr<eng::SkeletonAnimation> ScenePlay::oneShotSkeleton(const std::st
                                                                    const std::string& atlas,
                                                                    const std::string& animation) {
   // Parsed once per process; a file that cannot be read gives a node that draws nothing.
-  auto known = std::find_if(oneShotData.begin(), oneShotData.end(), [&](const OneShotData& d) {
-    return d.json == json && d.atlas == atlas;
-  });
-  if (known == oneShotData.end()) {
-    oneShotData.push_back({json, atlas, SkeletonCache::sharedData(json, atlas)});
-    known = oneShotData.end() - 1;
-  }
-  auto node = eng::SkeletonAnimation::createWithData(known->data);
+  auto node = eng::SkeletonAnimation::createWithData(SkeletonCache::sharedData(json, atlas));
   node->setSkin("default");
   node->setAnimation(0, animation, false);
   return node;

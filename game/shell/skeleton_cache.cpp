@@ -3,6 +3,8 @@
 
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "eng/engine.h"
 #include "eng/files.h"
@@ -27,7 +29,8 @@ using ByFiles = std::map<std::string, std::shared_ptr<const eng::SkeletonData>>;
 
 struct Kept {
   bool on = false;
-  ByFiles byFiles;  // kept across reset() while on
+  bool lazy = false;  // records parsed when a node first needs them
+  ByFiles byFiles;    // kept across reset() while on
 };
 
 Kept& kept() {
@@ -60,14 +63,50 @@ std::shared_ptr<const eng::SkeletonData> load(const std::string& json, const std
   return eng::SkeletonData::load(json, it->second, 1.0f);
 }
 
+/// The full paths that pairs of skeleton and atlas names were found at, for as long as the
+/// files are looked up the same way: the same file access with the same search paths. Finding a
+/// name on disk takes a system call per search path, and effects ask for their skeleton every
+/// time one is shown.
+class ResolvedNames {
+ public:
+  const std::string& keyOf(const eng::FileUtils& files, const std::string& json,
+                           const std::string& atlas) {
+    if (&files != files_ || files.getSearchPaths() != paths_) {
+      clear();
+      files_ = &files;
+      paths_ = files.getSearchPaths();
+    }
+    auto it = keys_.find({json, atlas});
+    if (it == keys_.end()) {
+      std::string key = files.fullPathForFilename(json) + "\n" + files.fullPathForFilename(atlas);
+      it = keys_.emplace(std::make_pair(json, atlas), std::move(key)).first;
+    }
+    return it->second;
+  }
+  void clear() {
+    keys_.clear();
+    files_ = nullptr;
+    paths_.clear();
+  }
+
+ private:
+  const eng::FileUtils* files_ = nullptr;
+  std::vector<std::string> paths_;
+  std::map<std::pair<std::string, std::string>, std::string> keys_;
+};
+
+ResolvedNames& resolved() {
+  static ResolvedNames names;
+  return names;
+}
+
 /// A skeleton's data: taken from what the process kept, else parsed now and stored in store
 /// (when given) or kept for the process (when on).
 std::shared_ptr<const eng::SkeletonData> dataOf(const std::string& json, const std::string& atlas,
                                                 ByFiles* store) {
   if (kept().on) store = &kept().byFiles;
   if (!store || !eng::Engine::current()) return load(json, atlas);
-  const eng::FileUtils& files = eng::Engine::get().files();
-  const std::string key = files.fullPathForFilename(json) + "\n" + files.fullPathForFilename(atlas);
+  const std::string& key = resolved().keyOf(eng::Engine::get().files(), json, atlas);
   auto it = store->find(key);
   if (it == store->end()) it = store->emplace(key, load(json, atlas)).first;
   return it->second;
@@ -80,9 +119,27 @@ std::shared_ptr<eng::SkeletonRenderer> rendererOf(const std::string& json,
   return data ? eng::SkeletonRenderer::createWithData(std::move(data)) : nullptr;
 }
 
-std::shared_ptr<const eng::SkeletonData> cachedData(const std::string& name) {
-  const auto it = ControlData::skeleRendererCache.find(name);
-  if (it == ControlData::skeleRendererCache.end() || !it->second) return nullptr;
+/// Records asked for while parsing waits for first use, not parsed yet.
+std::set<int>& pending() {
+  static std::set<int> records;
+  return records;
+}
+
+/// Parses a record's files and stores the renderer under its name (empty when unreadable).
+void parseRecord(int record) {
+  auto renderer = rendererOf(SkeletonCache::skeletonFile(record), SkeletonCache::atlasFile(record));
+  if (renderer && !renderer->isValid()) renderer.reset();
+  ControlData::skeleRendererCache[SkeletonCache::cacheName(record)] = std::move(renderer);
+}
+
+std::shared_ptr<const eng::SkeletonData> cachedData(int record, const std::string& name) {
+  auto& cache = ControlData::skeleRendererCache;
+  auto it = cache.find(name);
+  if (it == cache.end() && pending().erase(record) > 0) {
+    parseRecord(record);
+    it = cache.find(name);
+  }
+  if (it == cache.end() || !it->second) return nullptr;
   return it->second->getSkeletonData();
 }
 
@@ -112,9 +169,11 @@ bool SkeletonCache::cacheRecord(int record) {
   auto& cache = ControlData::skeleRendererCache;
   const auto it = cache.find(name);
   if (it != cache.end() && it->second) return false;
-  auto renderer = rendererOf(skeletonFile(record), atlasFile(record));
-  if (renderer && !renderer->isValid()) renderer.reset();
-  cache[name] = std::move(renderer);
+  if (kept().lazy && it == cache.end()) {
+    pending().insert(record);
+  } else {
+    parseRecord(record);
+  }
   return true;
 }
 
@@ -123,7 +182,7 @@ std::shared_ptr<eng::SkeletonAnimation> SkeletonCache::createNode(int record,
                                                                   const std::string& animation,
                                                                   bool loop) {
   const std::string name = cacheName(record);
-  auto data = cachedData(name);
+  auto data = cachedData(record, name);
   auto node = eng::SkeletonAnimation::createWithData(data);
   if (!data) {
     if (reportedEmpty().insert(name).second) {
@@ -170,6 +229,14 @@ bool SkeletonCache::keepsParsedForProcess() {
   return kept().on;
 }
 
+void SkeletonCache::parseRecordsOnFirstUse(bool lazy) {
+  kept().lazy = lazy;
+}
+
+bool SkeletonCache::parsesRecordsOnFirstUse() {
+  return kept().lazy;
+}
+
 std::shared_ptr<const eng::SkeletonData> SkeletonCache::sharedData(const std::string& json,
                                                                    const std::string& atlas) {
   return dataOf(json, atlas, &shared());
@@ -180,4 +247,6 @@ void SkeletonCache::reset() {
   shared().clear();
   atlases().clear();
   reportedEmpty().clear();
+  pending().clear();
+  resolved().clear();
 }

@@ -29,7 +29,7 @@ class SkeletonCache {
 
   /// Makes sure a record is cached: when the cache already holds a renderer under its name
   /// nothing happens (false); otherwise the files are loaded at scale 1.0 and stored under the
-  /// name, an empty pointer when they cannot be read (true).
+  /// name, an empty pointer when they cannot be read (true; see parseRecordsOnFirstUse).
   static bool cacheRecord(int record);
 
   /// A new node sharing the cached skeleton data of a record, with the skin set, the slots at
@@ -50,6 +50,8 @@ class SkeletonCache {
   /// The data of a skeleton outside the records (the exploding boss, the end-of-battle banners),
   /// read from its files once and then shared by every node and every scene of the process. An
   /// empty pointer when the files cannot be read (remembered too: they are not read again).
+  /// Where the two names were found is remembered until the engine's file access or its search
+  /// paths change, so asking again costs no look-up on disk.
   static std::shared_ptr<const eng::SkeletonData> sharedData(const std::string& json,
                                                              const std::string& atlas);
 
@@ -64,4 +66,12 @@ class SkeletonCache {
   /// pages (fine headless, where nothing is drawn with them after their engine has gone).
   static void keepParsedForProcess(bool keep);
   static bool keepsParsedForProcess();
+
+  /// While on, cacheRecord() only notes a record that is not cached yet, and its files are read
+  /// when the first node is built from it: a process that plays one battle and ends (the
+  /// simulator) parses only the kinds that battle shows. The nodes and their data are the same
+  /// either way; a record whose files cannot be read still gives nodes that draw nothing. Off
+  /// by default: the game parses during its loading scene, not in a battle's frames.
+  static void parseRecordsOnFirstUse(bool lazy);
+  static bool parsesRecordsOnFirstUse();
 };

@@ -50,19 +50,26 @@ void writeLine(std::FILE* out, const std::string& text) {
   std::fputc('\n', out);
 }
 
-/// Battles of one process share the skeletons the first launch parsed, for as long as it lives;
-/// afterwards the process keeps them as it did before.
+/// Battles of one process share the skeletons the first launch parsed, for as long as it lives,
+/// and parse only those their battles show; afterwards the process keeps them as it did before.
 class KeepSkeletons {
  public:
-  KeepSkeletons() : was_(SkeletonCache::keepsParsedForProcess()) {
+  KeepSkeletons()
+      : was_(SkeletonCache::keepsParsedForProcess()),
+        wasLazy_(SkeletonCache::parsesRecordsOnFirstUse()) {
     SkeletonCache::keepParsedForProcess(true);
+    SkeletonCache::parseRecordsOnFirstUse(true);
   }
-  ~KeepSkeletons() { SkeletonCache::keepParsedForProcess(was_); }
+  ~KeepSkeletons() {
+    SkeletonCache::keepParsedForProcess(was_);
+    SkeletonCache::parseRecordsOnFirstUse(wasLazy_);
+  }
   KeepSkeletons(const KeepSkeletons&) = delete;
   KeepSkeletons& operator=(const KeepSkeletons&) = delete;
 
  private:
   const bool was_;
+  const bool wasLazy_;
 };
 
 std::string errorLine(const std::string& why) {

@@ -47,7 +47,9 @@ int main(int argc, char** argv) {
     return fail(problem);
   }
   if (line.serve) return sim::serve(line, stdin, stdout);
+  // A tool's battles: each skeleton is parsed once, and only when a battle first shows it.
   SkeletonCache::keepParsedForProcess(true);
+  SkeletonCache::parseRecordsOnFirstUse(true);
 
   const bool replaying = !line.replayPath.empty();
   const std::vector<sim::SimOptions> runs = line.runs();

@@ -5,9 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
 
 #include <unistd.h>
 
+#include "eng/engine.h"
+#include "eng/files.h"
 #include "eng/skeleton/skeleton_animation.h"
 #include "shell/control_data.h"
 #include "support/game_fixture.h"
@@ -26,6 +30,14 @@ constexpr const char* kSkeletonJson = R"({
     "attack": {"bones": {"root": {"rotate": [{"time": 0, "value": 0}, {"time": 1, "value": 45}]}}}
   }
 })";
+
+// The same skeleton with one more animation, to tell which folder a skeleton came from.
+std::string skeletonWithDie() {
+  std::string json = kSkeletonJson;
+  json.insert(json.rfind('}', json.rfind('}') - 1),
+              R"(, "die": {"bones": {"root": {"rotate": [{"time": 0, "value": 0}]}}})");
+  return json;
+}
 
 constexpr const char* kAtlas =
     "group_zombies.png\nsize: 64,128\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
@@ -106,6 +118,73 @@ TEST_F(SkeletonCacheTest, SkeletonsOutsideTheRecordsAreParsedOncePerProcess) {
   const auto again = SkeletonCache::sharedData("spine/zombie.json", "spine/group_zombies.atlas");
   ASSERT_NE(again, nullptr);
   EXPECT_NE(again, first);
+}
+
+// Where a skeleton's files were found is remembered, but only for the file access and search
+// paths it was found with: a folder put in front of the others is seen at once.
+TEST_F(SkeletonCacheTest, SharedDataFollowsTheSearchPaths) {
+  const std::string json = "spine/zombie.json", atlas = "spine/group_zombies.atlas";
+  const auto first = SkeletonCache::sharedData(json, atlas);
+  ASSERT_NE(first, nullptr);
+  ASSERT_EQ(first->findAnimation("die"), nullptr);
+
+  const std::filesystem::path front = dir_.string() + "-front";
+  std::filesystem::create_directories(front / "spine");
+  std::ofstream(front / json) << skeletonWithDie();
+  std::ofstream(front / atlas) << kAtlas;
+  auto& engine = runner().engine();
+  engine.files().setSearchPaths({front.string(), dir_.string()});
+  const auto inFront = SkeletonCache::sharedData(json, atlas);
+  ASSERT_NE(inFront, nullptr);
+  EXPECT_NE(inFront->findAnimation("die"), nullptr);
+  EXPECT_EQ(SkeletonCache::sharedData(json, atlas), inFront);
+
+  engine.files().setSearchPaths({dir_.string()});
+  EXPECT_EQ(SkeletonCache::sharedData(json, atlas), first);
+
+  // Another file access with the same search paths may still find other files.
+  class FrontOnly : public eng::FileUtils {
+   public:
+    explicit FrontOnly(std::filesystem::path dir) : dir_(std::move(dir)) {}
+    std::string fullPathForFilename(const std::string& name) const override {
+      return std::filesystem::exists(dir_ / name) ? (dir_ / name).string() : "";
+    }
+
+   private:
+    std::filesystem::path dir_;
+  };
+  auto files = std::make_unique<FrontOnly>(front);
+  files->setSearchPaths({dir_.string()});
+  engine.setFiles(std::move(files));
+  EXPECT_EQ(SkeletonCache::sharedData(json, atlas), inFront);
+  std::filesystem::remove_all(front);
+}
+
+// A tool that parses records on first use builds the same nodes, reading only the records it
+// builds from.
+TEST_F(SkeletonCacheTest, RecordsParsedOnFirstUseGiveTheSameNodes) {
+  SkeletonCache::parseRecordsOnFirstUse(true);
+  struct Restore {
+    ~Restore() { SkeletonCache::parseRecordsOnFirstUse(false); }
+  } restore;
+  const int zombie = SkeletonCache::recordOfZombie(0);
+  EXPECT_TRUE(SkeletonCache::cacheRecord(zombie));
+  EXPECT_TRUE(SkeletonCache::cacheRecord(SkeletonCache::recordOfZombie(14)));  // files missing
+  EXPECT_EQ(ControlData::skeleRendererCache.count("zombie"), 0u);
+
+  auto a = SkeletonCache::createZombie(0, 1, false);
+  ASSERT_TRUE(a->isValid());
+  EXPECT_EQ(a->getAnimationName(), "attack");
+  ASSERT_NE(ControlData::skeleRendererCache.at("zombie"), nullptr);
+  EXPECT_EQ(a->getSkeletonData().get(),
+            ControlData::skeleRendererCache.at("zombie")->getSkeletonData().get());
+  EXPECT_FALSE(SkeletonCache::cacheRecord(zombie));
+  EXPECT_EQ(SkeletonCache::createZombie(0, 0, true)->getSkeletonData(), a->getSkeletonData());
+
+  EXPECT_FALSE(SkeletonCache::createZombie(14, 0, true)->isValid());
+  EXPECT_EQ(ControlData::skeleRendererCache.at("zombie_16"), nullptr);
+  // Never asked for: never parsed, no node.
+  EXPECT_FALSE(SkeletonCache::createZombie(1, 0, true)->isValid());
 }
 
 }  // namespace
