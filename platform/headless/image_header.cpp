@@ -1,17 +1,33 @@
 /// @file image_header.cpp PNG and JPEG header parsing with bounds checks on every read.
 #include "headless/image_header.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <cerrno>
 #include <vector>
 
 namespace eng::headless {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-// Pictures are read whole; a file this large is not one of ours.
-constexpr std::streamsize kMaxFileBytes = 64 << 20;
+// Pictures are read at most this far; a file whose header lies beyond is not one of ours.
+constexpr std::size_t kMaxFileBytes = 64 << 20;
+
+/// Reads up to n bytes into to; the count read (short only at the end or on an error).
+std::size_t readUpTo(int fd, std::uint8_t* to, std::size_t n) {
+  std::size_t got = 0;
+  while (got < n) {
+    const ssize_t r = ::read(fd, to + got, n - got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    got += static_cast<std::size_t>(r);
+  }
+  return got;
+}
 
 std::uint32_t be32(std::span<const std::uint8_t> d, std::size_t at) {
   return (std::uint32_t{d[at]} << 24) | (std::uint32_t{d[at + 1]} << 16) |
@@ -78,25 +94,37 @@ std::optional<ImageSize> readImageSize(std::span<const std::uint8_t> data) {
 }
 
 std::optional<ImageSize> readImageFileSize(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  // Opened without waiting and checked to be a regular file, so a pipe or a folder of that name
+  // is refused instead of blocked on.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
   // The size sits in the first bytes (a PNG's in its first 24, a JPEG's after its tables): the
   // file is read in growing pieces until its header says, and whole only when it never does.
   // A size found in a piece is the one the whole file gives, since the parser reads no byte
-  // past the piece.
-  std::vector<std::uint8_t> bytes;
-  std::streamsize piece = 4096;
-  while (in && static_cast<std::streamsize>(bytes.size()) < kMaxFileBytes) {
-    const std::size_t had = bytes.size();
-    bytes.resize(had + static_cast<std::size_t>(piece));
-    in.read(reinterpret_cast<char*>(bytes.data() + had), piece);
-    bytes.resize(had + static_cast<std::size_t>(in.gcount()));
-    if (in) {
-      if (auto size = readImageSize(bytes)) return size;
+  // past the piece. A launch reads a hundred pictures, so the first piece costs no allocation.
+  std::array<std::uint8_t, 4096> first{};
+  std::size_t got = readUpTo(fd, first.data(), first.size());
+  std::optional<ImageSize> size = readImageSize(std::span(first.data(), got));
+  if (!size && got == first.size()) {
+    std::vector<std::uint8_t> bytes(first.begin(), first.end());
+    std::size_t piece = first.size();
+    while (got == piece && bytes.size() < kMaxFileBytes) {
+      piece = std::min(bytes.size(), kMaxFileBytes - bytes.size());
+      const std::size_t had = bytes.size();
+      bytes.resize(had + piece);
+      got = readUpTo(fd, bytes.data() + had, piece);
+      bytes.resize(had + got);
+      size = readImageSize(bytes);
+      if (size) break;
     }
-    piece *= 2;
   }
-  return readImageSize(bytes);
+  ::close(fd);
+  return size;
 }
 
 }  // namespace eng::headless

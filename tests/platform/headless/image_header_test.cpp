@@ -1,6 +1,7 @@
 #include "headless/image_header.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <fstream>
@@ -98,6 +99,33 @@ TEST(ImageHeader, ReadsFilesAndRefusesMissingOnes) {
   std::remove(path.c_str());
   EXPECT_FALSE(readImageFileSize(path).has_value());
   EXPECT_FALSE(readImageFileSize(::testing::TempDir()).has_value());  // a folder
+}
+
+// The header is read in pieces: one that lies past the first piece is still found, and a pipe
+// of a picture's name is refused at once rather than waited on.
+TEST(ImageHeader, FindsAHeaderPastTheFirstPieceAndRefusesPipes) {
+  const std::string path = ::testing::TempDir() + "image_header_test_late.jpg";
+  Bytes data = jpeg(0xC0, 640, 480);
+  // Comment segments (at most 64 KiB each) before the frame header, 20 000 bytes in all.
+  Bytes comments;
+  for (int i = 0; i < 4; ++i) {
+    comments.insert(comments.end(), {0xFF, 0xFE, 0x13, 0x88});  // length 5000
+    comments.insert(comments.end(), 4998, 'x');
+  }
+  data.insert(data.begin() + 2, comments.begin(), comments.end());
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+  const auto size = readImageFileSize(path);
+  ASSERT_TRUE(size.has_value());
+  EXPECT_EQ(size->width, 640);
+  EXPECT_EQ(size->height, 480);
+  std::remove(path.c_str());
+
+  const std::string pipe = ::testing::TempDir() + "image_header_test_pipe.png";
+  std::remove(pipe.c_str());
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_FALSE(readImageFileSize(pipe).has_value());
+  std::remove(pipe.c_str());
 }
 
 }  // namespace
