@@ -34,48 +34,22 @@ void eachCandidate(const std::vector<std::string>& dirs, const std::string& name
   }
 }
 
-/// A file descriptor of a regular file and its size, or -1. Opened without waiting, so a pipe
-/// is refused rather than blocked on; then it is the file itself that is checked, not its name.
-int openRegular(const std::string& path, off_t& size) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  size = st.st_size;
-  return fd;
-}
-
-/// Reads up to n bytes at out + at; the count read (short only at the end or on an error).
-std::size_t readSome(int fd, char* to, std::size_t n) {
-  std::size_t got = 0;
-  while (got < n) {
-    const ssize_t r = ::read(fd, to + got, n - got);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) break;
-    got += static_cast<std::size_t>(r);
-  }
-  return got;
-}
-
 /// A regular file, whole: sized once from the file's length and read in one go (a launch reads
 /// a few hundred files, and every system call counts).
 template <class Out>
 Out readWhole(const std::string& fullPath) {
   Out out;
   if (fullPath.empty()) return out;
-  off_t size = 0;
-  const int fd = openRegular(fullPath, size);
+  std::int64_t size = 0;
+  const int fd = openRegularFile(fullPath, &size);
   if (fd < 0) return out;
   if (size > 0) {
     out.resize(static_cast<std::size_t>(size));
-    out.resize(readSome(fd, reinterpret_cast<char*>(out.data()), out.size()));
+    out.resize(readUpTo(fd, out.data(), out.size()));
   } else {
     // A length of 0 may still hold bytes (a file of the system's own): read to the end.
     char chunk[1 << 14];
-    while (const std::size_t got = readSome(fd, chunk, sizeof chunk)) {
+    while (const std::size_t got = readUpTo(fd, chunk, sizeof chunk)) {
       out.insert(out.end(), chunk, chunk + got);
       if (got < sizeof chunk) break;
     }
@@ -85,6 +59,32 @@ Out readWhole(const std::string& fullPath) {
 }
 
 }  // namespace
+
+int openRegularFile(const std::string& path, std::int64_t* size) {
+  // Opened without waiting, so a pipe is refused rather than blocked on; then it is the file
+  // itself that is checked, not its name.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  if (size) *size = st.st_size;
+  return fd;
+}
+
+std::size_t readUpTo(int fd, void* to, std::size_t n) {
+  auto* bytes = static_cast<char*>(to);
+  std::size_t got = 0;
+  while (got < n) {
+    const ssize_t r = ::read(fd, bytes + got, n - got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    got += static_cast<std::size_t>(r);
+  }
+  return got;
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
   std::string found;

@@ -1,14 +1,13 @@
 /// @file image_header.cpp PNG and JPEG header parsing with bounds checks on every read.
 #include "headless/image_header.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <vector>
+
+#include "eng/files.h"
 
 namespace eng::headless {
 namespace {
@@ -16,18 +15,6 @@ namespace {
 constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 // Pictures are read at most this far; a file whose header lies beyond is not one of ours.
 constexpr std::size_t kMaxFileBytes = 64 << 20;
-
-/// Reads up to n bytes into to; the count read (short only at the end or on an error).
-std::size_t readUpTo(int fd, std::uint8_t* to, std::size_t n) {
-  std::size_t got = 0;
-  while (got < n) {
-    const ssize_t r = ::read(fd, to + got, n - got);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) break;
-    got += static_cast<std::size_t>(r);
-  }
-  return got;
-}
 
 std::uint32_t be32(std::span<const std::uint8_t> d, std::size_t at) {
   return (std::uint32_t{d[at]} << 24) | (std::uint32_t{d[at + 1]} << 16) |
@@ -94,15 +81,8 @@ std::optional<ImageSize> readImageSize(std::span<const std::uint8_t> data) {
 }
 
 std::optional<ImageSize> readImageFileSize(const std::string& path) {
-  // Opened without waiting and checked to be a regular file, so a pipe or a folder of that name
-  // is refused instead of blocked on.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = openRegularFile(path);  // a pipe or a folder of that name is refused
   if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
   // The size sits in the first bytes (a PNG's in its first 24, a JPEG's after its tables): the
   // file is read in growing pieces until its header says, and whole only when it never does.
   // A size found in a piece is the one the whole file gives, since the parser reads no byte

@@ -7,6 +7,12 @@
 
 namespace eng {
 
+/// A descriptor of a regular file opened for reading, or -1 (also for a pipe or a folder of that
+/// name, which are refused without waiting); its size in *size when given. The caller closes it.
+int openRegularFile(const std::string& path, std::int64_t* size = nullptr);
+/// Reads up to n bytes into to: the count read, short only at the end of the file or on an error.
+std::size_t readUpTo(int fd, void* to, std::size_t n);
+
 class FileUtils {
  public:
   virtual ~FileUtils() = default;

@@ -38,6 +38,11 @@ Bytes jpeg(std::uint8_t sof, int w, int h) {
   return b;
 }
 
+void writeFile(const std::string& path, const Bytes& data) {
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+}
+
 TEST(ImageHeader, ReadsPngAndJpegSizes) {
   struct Case {
     const char* what;
@@ -87,39 +92,39 @@ TEST(ImageHeader, RejectsDamagedHeaders) {
   }
 }
 
-TEST(ImageHeader, ReadsFilesAndRefusesMissingOnes) {
-  const std::string path = ::testing::TempDir() + "image_header_test.jpg";
-  const Bytes data = jpeg(0xC0, 300, 200);
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-  const auto size = readImageFileSize(path);
-  ASSERT_TRUE(size.has_value());
-  EXPECT_EQ(size->width, 300);
-  EXPECT_EQ(size->height, 200);
-  std::remove(path.c_str());
-  EXPECT_FALSE(readImageFileSize(path).has_value());
-  EXPECT_FALSE(readImageFileSize(::testing::TempDir()).has_value());  // a folder
-}
-
-// The header is read in pieces: one that lies past the first piece is still found, and a pipe
-// of a picture's name is refused at once rather than waited on.
-TEST(ImageHeader, FindsAHeaderPastTheFirstPieceAndRefusesPipes) {
-  const std::string path = ::testing::TempDir() + "image_header_test_late.jpg";
-  Bytes data = jpeg(0xC0, 640, 480);
-  // Comment segments (at most 64 KiB each) before the frame header, 20 000 bytes in all.
+/// A JPEG whose frame header lies past the first piece the file reader takes: comment segments
+/// of 5000 bytes each, 20 000 in all, before it.
+Bytes lateJpeg(int w, int h) {
+  Bytes data = jpeg(0xC0, w, h);
   Bytes comments;
   for (int i = 0; i < 4; ++i) {
-    comments.insert(comments.end(), {0xFF, 0xFE, 0x13, 0x88});  // length 5000
+    comments.insert(comments.end(), {0xFF, 0xFE, 0x13, 0x88});
     comments.insert(comments.end(), 4998, 'x');
   }
   data.insert(data.begin() + 2, comments.begin(), comments.end());
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-  const auto size = readImageFileSize(path);
-  ASSERT_TRUE(size.has_value());
-  EXPECT_EQ(size->width, 640);
-  EXPECT_EQ(size->height, 480);
+  return data;
+}
+
+// Files are read in growing pieces until the header is found; a missing file, a folder or a
+// pipe of a picture's name gives no size, the pipe at once rather than after waiting on it.
+TEST(ImageHeader, ReadsFilesAndRefusesMissingOnes) {
+  const std::string path = ::testing::TempDir() + "image_header_test.jpg";
+  const struct {
+    const char* what;
+    Bytes data;
+    int w, h;
+  } cases[] = {{"jpeg", jpeg(0xC0, 300, 200), 300, 200},
+               {"late header", lateJpeg(640, 480), 640, 480}};
+  for (const auto& c : cases) {
+    writeFile(path, c.data);
+    const auto size = readImageFileSize(path);
+    ASSERT_TRUE(size.has_value()) << c.what;
+    EXPECT_EQ(size->width, c.w) << c.what;
+    EXPECT_EQ(size->height, c.h) << c.what;
+  }
   std::remove(path.c_str());
+  EXPECT_FALSE(readImageFileSize(path).has_value());
+  EXPECT_FALSE(readImageFileSize(::testing::TempDir()).has_value());  // a folder
 
   const std::string pipe = ::testing::TempDir() + "image_header_test_pipe.png";
   std::remove(pipe.c_str());
