@@ -1,5 +1,7 @@
 /// @file actions_instant.cpp Actions that take no time: a call-back, removing the node, showing
 /// or hiding it. Each runs once, in the frame it is reached, and hands on all of that frame's time.
+#include <algorithm>
+
 #include "eng/actions.h"
 #include "eng/node.h"
 
@@ -36,8 +38,14 @@ void DelayedCall::startWithTarget(Node* target) {
 
 Micros DelayedCall::step(Micros dt) {
   if (called_) return dt;
-  const Micros left = ActionInterval::step(dt);
-  if (!ActionInterval::isDone()) return left;
+  // The interval's clock without its progress: a call waiting has nothing to update, and a
+  // unit keeps several of them waiting at any time.
+  first_ = false;
+  dt = std::max<Micros>(0, dt);
+  elapsed_ += dt;
+  if (elapsed_ < duration_) return 0;
+  const Micros left = std::min(dt, elapsed_ - duration_);
+  elapsed_ = duration_;
   called_ = true;
   if (fn_) fn_();
   return left;

@@ -90,18 +90,19 @@ void Node::addChild(NodePtr child, int localZOrder, int tag) {
 void Node::insertSorted(NodePtr child) {
   child->orderOfArrival_ = nextOrderOfArrival();
   const int z = child->localZ_;
-  auto at = std::upper_bound(children_.begin(), children_.end(), z,
-                             [](int value, const NodePtr& c) { return value < c->localZ_; });
-  children_.insert(at, std::move(child));
+  const auto at = std::upper_bound(childZ_.begin(), childZ_.end(), z) - childZ_.begin();
+  childZ_.insert(childZ_.begin() + at, z);
+  children_.insert(children_.begin() + at, std::move(child));
 }
 
 std::vector<NodePtr>::iterator Node::findChild(const Node* child) {
   if (!child || child->parent_ != this) return children_.end();
   const int z = child->localZ_;
-  auto it = std::lower_bound(children_.begin(), children_.end(), z,
-                             [](const NodePtr& c, int value) { return c->localZ_ < value; });
-  for (; it != children_.end() && (*it)->localZ_ == z; ++it) {
-    if (it->get() == child) return it;
+  const std::size_t n = childZ_.size();
+  std::size_t i = static_cast<std::size_t>(std::lower_bound(childZ_.begin(), childZ_.end(), z) -
+                                           childZ_.begin());
+  for (; i < n && childZ_[i] == z; ++i) {
+    if (children_[i].get() == child) return children_.begin() + static_cast<std::ptrdiff_t>(i);
   }
   return children_.end();
 }
@@ -111,14 +112,19 @@ void Node::reorderChild(Node* child, int localZOrder) {
   if (it == children_.end()) return;
   // To the back of its new depth, as if added now; only the children between the old and the
   // new place move.
-  const auto byDepth = [](int value, const NodePtr& c) { return value < c->localZ_; };
   child->localZ_ = localZOrder;
   child->orderOfArrival_ = nextOrderOfArrival();
-  const auto next = std::next(it);
-  if (next != children_.end() && (*next)->localZ_ <= localZOrder) {
-    std::rotate(it, next, std::upper_bound(next, children_.end(), localZOrder, byDepth));
+  const auto from = it - children_.begin();
+  const auto z = childZ_.begin();
+  childZ_[static_cast<std::size_t>(from)] = localZOrder;
+  if (from + 1 < static_cast<std::ptrdiff_t>(childZ_.size()) && z[from + 1] <= localZOrder) {
+    const auto to = std::upper_bound(z + from + 1, childZ_.end(), localZOrder) - z;
+    std::rotate(it, it + 1, children_.begin() + to);
+    std::rotate(z + from, z + from + 1, z + to);
   } else {
-    std::rotate(std::upper_bound(children_.begin(), it, localZOrder, byDepth), it, next);
+    const auto to = std::upper_bound(z, z + from, localZOrder) - z;
+    std::rotate(children_.begin() + to, it, it + 1);
+    std::rotate(z + to, z + from, z + from + 1);
   }
 }
 
@@ -138,7 +144,10 @@ void Node::detach(Node* child, bool cleanup) {
   if (cleanup) keep->cleanup();
   // onExit may have rearranged the children; look the child up again.
   it = findChild(keep.get());
-  if (it != children_.end()) children_.erase(it);
+  if (it != children_.end()) {
+    childZ_.erase(childZ_.begin() + (it - children_.begin()));
+    children_.erase(it);
+  }
   keep->parent_ = nullptr;
 }
 

@@ -212,6 +212,9 @@ class Node : public std::enable_shared_from_this<Node> {
   std::uint64_t orderOfArrival_ = 0;
   Node* parent_ = nullptr;
   std::vector<NodePtr> children_;
+  // The depth of each child, in the same order: the searches by depth read these instead of
+  // visiting every child they pass.
+  std::vector<int> childZ_;
   bool running_ = false;
   bool paused_ = false;
   bool cascadeOpacity_ = true;

@@ -26,14 +26,15 @@ class LayerNode {
     remove();
     if (!layer || !node) return nullptr;
     weak_ = node;
-    T* raw = node.get();
+    raw_ = node.get();
     layer->addChild(std::move(node), z);
-    return raw;
+    return raw_;
   }
   /// Takes the node out of its parent, if it still has one.
   void remove() {
     if (auto n = weak_.lock()) n->removeFromParent();
     weak_.reset();
+    raw_ = nullptr;
   }
   /// Effects shown again and again (a hit splash, a heal glow) are kept in the layer between
   /// uses rather than made and removed every time. hide() keeps the node there, out of sight,
@@ -41,23 +42,28 @@ class LayerNode {
   /// layer: visible, running, and in front of its depth z as a node just added would be.
   /// nullptr from revive(): there is none, attach a new one.
   void hide() {
-    if (auto n = weak_.lock()) {
-      n->stopAllActions();
-      n->setVisible(false);
-      n->pause();
-    }
+    if (weak_.expired()) return;
+    // A node in a layer is kept alive by the layer; one taken out of it may be kept only by its
+    // actions, which stopping them releases.
+    std::shared_ptr<T> keep;
+    if (!raw_->getParent()) keep = weak_.lock();
+    raw_->stopAllActions();
+    raw_->setVisible(false);
+    raw_->pause();
   }
   T* revive(eng::Node* layer, int z) {
-    const auto n = weak_.lock();
-    if (!n || !layer || n->getParent() != layer) return nullptr;
-    layer->reorderChild(n.get(), z);
-    n->setVisible(true);
-    n->resume();
-    return n.get();
+    if (weak_.expired() || !layer || raw_->getParent() != layer) return nullptr;
+    layer->reorderChild(raw_, z);
+    raw_->setVisible(true);
+    raw_->resume();
+    return raw_;
   }
 
  private:
+  // The node itself while weak_ says it lives: a hit shows and hides effects several times a
+  // step, and they are asked about without taking a share of them each time.
   std::weak_ptr<T> weak_;
+  T* raw_ = nullptr;
 };
 
 /// Makes a unit (whose constructor may be protected), shows the placeholder picture on it and
