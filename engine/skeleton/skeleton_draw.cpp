@@ -53,7 +53,7 @@ bool SkeletonRenderer::whollyOutside(const DrawContext& ctx, const Affine& world
 void SkeletonRenderer::draw(DrawContext& ctx, const Affine& world, std::uint8_t opacity) {
   if (!data_) return;
   if (whollyOutside(ctx, world)) return;
-  pose();
+  bringUpToDate();
   const Atlas* atlas = data_->atlas().get();
   const Color3B tint = getDisplayedColor();
   const Texture* batchTexture = nullptr;

@@ -62,7 +62,7 @@ void SkeletonRenderer::setBonesToSetupPose() {
   const auto& setup = data_->bones();
   ++poseEdits_;
   for (std::size_t i = 0; i < bones_.size(); ++i) skel::toSetup(bones_[i], setup[i]);
-  updateWorldTransform();
+  worldStale_ = true;
 }
 
 void SkeletonRenderer::setSlotsToSetupPose() {
@@ -142,6 +142,7 @@ bool SkeletonRenderer::refreshLocal(BonePose& b) {
 
 void SkeletonRenderer::updateWorldTransform() {
   if (!data_) return;
+  worldStale_ = false;
   const auto& setup = data_->bones();
   for (std::size_t i = 0; i < bones_.size(); ++i) {
     BonePose& b = bones_[i];

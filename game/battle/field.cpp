@@ -38,8 +38,8 @@ void ScenePlay::loadMatrixNull(float dt) {
         robot->updateSchedule(dt);
       }
       if (robot->isOnMatrix) {
-        const Cell cell = battle::cellOf(robot->posMatrix);
-        if (battle::inField(cell)) {
+        Cell cell;
+        if (battle::fieldCell(robot->posMatrix, cell)) {
           at(arrMatrixRobot, cell.col, cell.row) = robot->kindRobot;
           at(arrIndexRobot, cell.col, cell.row) = i;
           if (cell.col > robotFront) {
@@ -53,8 +53,8 @@ void ScenePlay::loadMatrixNull(float dt) {
     if (zombie) {
       if (zombie->isExits()) zombie->updateSchedule(dt);
       if (zombie->isOnMatrix) {
-        const Cell cell = battle::cellOf(zombie->posMatrix);
-        if (battle::inField(cell)) {
+        Cell cell;
+        if (battle::fieldCell(zombie->posMatrix, cell)) {
           at(arrMatrixZombie, cell.col, cell.row) = zombie->kindZombie;
           at(arrIndexZombie, cell.col, cell.row) = i;
           if (cell.col < zombieFront) {

@@ -49,6 +49,20 @@ inline bool inField(Cell c) {
   return inField(c.col, c.row);
 }
 
+/// inField(cellOf(p)), with the cell in out: a point inside the field (every unit's, nearly
+/// always) is decided by four comparisons, before any truncation.
+inline bool fieldCell(eng::Vec2 p, Cell& out) {
+  constexpr auto cols = static_cast<float>(ScenePlay::COLS);
+  constexpr auto rows = static_cast<float>(ScenePlay::ROWS);
+  // Truncating towards zero puts (-1, COLS) on 0 .. COLS - 1; NaN fails every comparison.
+  if (p.x > -1.0f && p.x < cols && p.y > -1.0f && p.y < rows) {
+    out = {static_cast<int>(p.x), static_cast<int>(p.y)};
+    return true;
+  }
+  out = cellOf(p);
+  return inField(out);
+}
+
 /// Element of a [col][row] grid; the caller has checked the cell is on the field.
 template <class Grid>
 auto& at(Grid& grid, int col, int row) {

@@ -52,8 +52,8 @@ void ScenePlay::updateRobot(float) {
         subBloodZombie(kind, cell, ControlData::arrRobotDamage[static_cast<std::size_t>(kind)]);
       }
     }
-    const Cell c = battle::cellOf(cell);
-    if (battle::inField(c) && at(arrFlagDamageRobot, c.col, c.row)) {
+    Cell c;
+    if (battle::fieldCell(cell, c) && at(arrFlagDamageRobot, c.col, c.row)) {
       isResetDamageZombie = true;
       robot->subDamage(at(arrDamageRobot, c.col, c.row));
     }
@@ -97,8 +97,8 @@ void ScenePlay::updateZombie(float) {
       zombie->isDeadReward = false;
       payKillReward();
     }
-    const Cell c = battle::cellOf(cell);
-    if (battle::inField(c) && at(arrFlagDamageZombie, c.col, c.row)) {
+    Cell c;
+    if (battle::fieldCell(cell, c) && at(arrFlagDamageZombie, c.col, c.row)) {
       isResetDamageRobot = true;
       // Hovering flyers take no bombs and no healing.
       if (!kinds::zombieHas(kind, kinds::kHovering)) {

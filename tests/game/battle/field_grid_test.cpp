@@ -43,4 +43,24 @@ TEST(FieldGridTest, CoordinateTruncationMatchesTheSaturatingRule) {
   EXPECT_EQ(battle::cellOf({4.7f, -0.2f}).row, 0);
 }
 
+TEST(FieldGridTest, TheFieldCellOfAPointIsTheCellOfItsTruncationOnTheField) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const float xs[] = {-1.0f, std::nextafter(-1.0f, 0.0f),
+                      -0.0f, 0.0f,
+                      7.5f,  std::nextafter(21.0f, 0.0f),
+                      21.0f, 1e7f,
+                      -inf,  nan};
+  const float ys[] = {-1.0f, -0.5f, 0.0f, 5.99f, 6.0f, inf, nan};
+  for (float x : xs) {
+    for (float y : ys) {
+      battle::Cell got{-7, -7};
+      const battle::Cell want = battle::cellOf({x, y});
+      EXPECT_EQ(battle::fieldCell({x, y}, got), battle::inField(want)) << x << ", " << y;
+      EXPECT_EQ(got.col, want.col) << x << ", " << y;
+      EXPECT_EQ(got.row, want.row) << x << ", " << y;
+    }
+  }
+}
+
 }  // namespace

@@ -40,7 +40,7 @@ class SkeletonRenderer : public Node {
   /// World-space (node-local) transform of a bone after the last pose: a, b, c, d, x, y.
   Affine getBoneWorld(const std::string& bone) const;
   /// Poses the skeleton for its animation's present time now, as drawing it would.
-  void updatePose() { pose(); }
+  void updatePose() { bringUpToDate(); }
 
   void draw(DrawContext& ctx, const Affine& world, std::uint8_t opacity) override;
 
@@ -51,8 +51,13 @@ class SkeletonRenderer : public Node {
   void updateWorldTransform();
   /// Brings the pose up to date before it is drawn or read; animated nodes pose here.
   virtual void pose() {}
+  /// pose(), then the bones' world transforms if they were left behind by a set-up pose.
+  void bringUpToDate() {
+    pose();
+    if (worldStale_) updateWorldTransform();
+  }
   /// Poses a node whose pose is only being read (the pose is a cache of the animation's state).
-  void poseForReading() const { const_cast<SkeletonRenderer*>(this)->pose(); }
+  void poseForReading() const { const_cast<SkeletonRenderer*>(this)->bringUpToDate(); }
 
   /// The local values of a bone, in the order localTransform takes them.
   struct BoneLocal {
@@ -90,6 +95,10 @@ class SkeletonRenderer : public Node {
   std::vector<SlotPose> slots_;
   /// Counts changes of the pose made other than by playing an animation (set-up pose, skin).
   std::uint32_t poseEdits_ = 0;
+  /// The bones were set to their set-up pose after the world transforms were last made. They
+  /// are made when the pose is next drawn or read: an effect shown again is set up and then
+  /// posed at once for its animation, and only that pose is ever seen.
+  bool worldStale_ = false;
   std::vector<skel::RegionQuad> quads_;  // per slot: what its region attachment draws
   /// The node-space box of what the last draw showed (drawnValid_: it showed something); a
   /// skeleton whose box lies far outside the visible area is neither posed nor drawn.
