@@ -1,13 +1,13 @@
 /// @file input_file.cpp Refusing what is not a regular file, and escaping bytes for logs.
 #include "cli/input_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 namespace cli {
 namespace {
@@ -33,6 +33,32 @@ class Fd {
  private:
   int fd_;
 };
+
+/// Whether path names (through links) a file of a kind (S_IFDIR, S_IFREG).
+bool isKind(const std::string& path, mode_t kind) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == kind;
+}
+
+/// Whether a folder holds a regular file (or a link to one) named "*.png".
+bool holdsPicture(const std::string& folder) {
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return false;
+  bool found = false;
+  while (!found) {
+    const dirent* e = ::readdir(d);
+    if (!e) break;
+    const std::size_t n = std::strlen(e->d_name);
+    if (n <= 4 || std::strcmp(e->d_name + n - 4, ".png") != 0) continue;
+    if (e->d_type == DT_REG) {
+      found = true;
+    } else if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+      found = isKind(folder + "/" + e->d_name, S_IFREG);
+    }
+  }
+  ::closedir(d);
+  return found;
+}
 
 }  // namespace
 
@@ -105,27 +131,22 @@ std::string printable(std::string_view text, std::size_t maxBytes) {
 }
 
 std::string pictureFolderProblem(const std::string& dir) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
   const std::string named = printable(dir, 200);
   if (dir.empty()) return "no folder given";
-  if (!fs::is_directory(dir, ec)) return named + " is not a folder";
-  for (const char* sub : {"", "spine"}) {
-    for (fs::directory_iterator it(fs::path(dir) / sub, ec), end; !ec && it != end;
-         it.increment(ec)) {
-      if (it->path().extension() == ".png" && it->is_regular_file(ec)) return {};
-    }
+  if (!isKind(dir, S_IFDIR)) return named + " is not a folder";
+  // Read with the C library's directory calls: every tool checks its folder at start, and a
+  // served simulator for every command line, so the first picture found ends the search.
+  for (const std::string& folder : {dir, dir + "/spine"}) {
+    if (holdsPicture(folder)) return {};
   }
   return named + " holds no pictures";
 }
 
 std::string assetFolderProblem(const std::string& dir) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
   if (std::string problem = pictureFolderProblem(dir); !problem.empty()) {
-    return dir.empty() || !fs::is_directory(dir, ec) ? problem : "not an asset folder: " + problem;
+    return dir.empty() || !isKind(dir, S_IFDIR) ? problem : "not an asset folder: " + problem;
   }
-  if (!fs::is_regular_file(fs::path(dir) / "level1.txt", ec)) {
+  if (!isKind(dir + "/level1.txt", S_IFREG)) {
     return printable(dir, 200) + " is not an asset folder: it holds no level files";
   }
   return {};

@@ -55,4 +55,21 @@ TEST(InputFile, AnAssetFolderHoldsLevelFilesAndPictures) {
   EXPECT_EQ(cli::pictureFolderProblem(dir.path().string()), "");
 }
 
+// Pictures count where the game keeps them (the folder or its "spine" folder), through links,
+// and only as files.
+TEST(InputFile, PicturesAreFilesInTheFolderOrItsSpineFolder) {
+  enginetest::TempDir dir;
+  const std::string root = dir.path().string();
+  std::filesystem::create_directories(dir.path() / "folder.png");
+  std::filesystem::create_directories(dir.path() / "other");
+  std::ofstream(dir.file("other/b.png")) << "x";
+  EXPECT_NE(cli::pictureFolderProblem(root), "");
+  std::filesystem::create_symlink(dir.file("other/b.png"), dir.file("link.png"));
+  EXPECT_EQ(cli::pictureFolderProblem(root), "");
+  std::filesystem::remove(dir.file("link.png"));
+  std::filesystem::create_directories(dir.path() / "spine");
+  std::ofstream(dir.file("spine/c.png")) << "x";
+  EXPECT_EQ(cli::pictureFolderProblem(root), "");
+}
+
 }  // namespace
