@@ -1,7 +1,9 @@
 /// @file skeleton_cache.cpp Filling the skeleton cache and building nodes from it.
 #include "shell/skeleton_cache.h"
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -10,7 +12,9 @@
 #include "eng/files.h"
 #include "eng/log.h"
 #include "eng/skeleton/skeleton_animation.h"
+#include "eng/skeleton/skeleton_binary.h"
 #include "shell/control_data.h"
+#include "shell/skeleton_sources.h"
 
 namespace {
 
@@ -51,6 +55,21 @@ std::map<std::string, std::shared_ptr<eng::Atlas>>& atlases() {
   return m;
 }
 
+/// The binary form beside a JSON file the build recorded, when the file is as recorded: its
+/// text is then neither read nor hashed. nullptr when that cannot be told, or the form was made
+/// from other files.
+std::shared_ptr<const eng::SkeletonData> fromRecordedBinary(
+    const eng::FileUtils& files, const std::string& json,
+    const std::shared_ptr<eng::Atlas>& atlas) {
+  if (!atlas) return nullptr;
+  const std::optional<std::uint64_t> hash =
+      shell::recordedJsonHash(files.fullPathForFilename(json), json);
+  if (!hash) return nullptr;
+  const std::string binary = files.getStringFromFile(eng::skeletonBinaryName(json));
+  if (binary.empty()) return nullptr;
+  return eng::decodeSkeletonBinary(binary, {*hash, atlas->textHash(), 1.0f}, atlas, json);
+}
+
 std::shared_ptr<const eng::SkeletonData> load(const std::string& json, const std::string& atlas) {
   eng::Engine* engine = eng::Engine::current();
   if (!engine) return eng::SkeletonData::load(json, atlas, 1.0f);  // says why
@@ -60,6 +79,7 @@ std::shared_ptr<const eng::SkeletonData> load(const std::string& json, const std
              .emplace(atlas, eng::Atlas::load(atlas, engine->files(), &engine->textures()))
              .first;
   }
+  if (auto data = fromRecordedBinary(engine->files(), json, it->second)) return data;
   return eng::SkeletonData::load(json, it->second, 1.0f);
 }
 
@@ -249,4 +269,5 @@ void SkeletonCache::reset() {
   reportedEmpty().clear();
   pending().clear();
   resolved().clear();
+  shell::forgetSkeletonSources();
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "eng/log.h"
 #include "eng/skeleton/skeleton_binary.h"
 #include "gallery/skeleton_catalogue.h"
+#include "shell/skeleton_sources.h"
 
 namespace {
 
@@ -37,10 +39,14 @@ bool writeFile(const std::filesystem::path& path, const std::string& bytes) {
   return !ec;
 }
 
-/// 0 written, 1 skipped (its files cannot be read or parsed), 2 could not write.
-int pack(const std::string& dir, const gallery::SkeletonEntry& e) {
+/// 0 written, 1 skipped (its files cannot be read or parsed), 2 could not write. A written
+/// form's JSON file goes into sources when it did not change while it was read.
+int pack(const std::string& dir, const gallery::SkeletonEntry& e,
+         std::vector<shell::RecordedSource>& sources) {
   std::string json, atlasText, error;
-  if (!cli::readInputFile(dir + "/" + e.json, json, error) ||
+  const std::string jsonPath = dir + "/" + e.json;
+  const std::optional<shell::FileStamp> before = shell::stampOf(jsonPath);
+  if (!cli::readInputFile(jsonPath, json, error) ||
       !cli::readInputFile(dir + "/" + e.atlas, atlasText, error)) {
     std::fprintf(stderr, "tv_skelpack: skipped %s: %s\n", e.json.c_str(), error.c_str());
     return 1;
@@ -51,12 +57,14 @@ int pack(const std::string& dir, const gallery::SkeletonEntry& e) {
     std::fprintf(stderr, "tv_skelpack: skipped %s: not a usable skeleton\n", e.json.c_str());
     return 1;
   }
-  const eng::SkeletonSources sources{eng::contentHash(json), atlas->textHash(), 1.0f};
+  const eng::SkeletonSources made{eng::contentHash(json), atlas->textHash(), 1.0f};
   const std::string path = dir + "/" + eng::skeletonBinaryName(e.json);
-  if (!writeFile(path, eng::encodeSkeletonBinary(*data, sources))) {
+  if (!writeFile(path, eng::encodeSkeletonBinary(*data, made))) {
     std::fprintf(stderr, "tv_skelpack: cannot write %s\n", path.c_str());
     return 2;
   }
+  if (before && shell::stampOf(jsonPath) == before)
+    sources.push_back({e.json, *before, made.jsonHash});
   return 0;
 }
 
@@ -75,13 +83,21 @@ int main(int argc, char** argv) {
 
   int written = 0, skipped = 0, failed = 0;
   std::set<std::string> done;
+  std::vector<shell::RecordedSource> sources;
   for (const gallery::SkeletonEntry& e : gallery::skeletonCatalogue()) {
     // A form records one atlas; a skeleton read with a second one falls back to its JSON there.
     if (!done.insert(e.json).second) continue;
-    const int result = pack(dir, e);
+    const int result = pack(dir, e, sources);
     written += result == 0;
     skipped += result == 1;
     failed += result == 2;
+  }
+  // Beside the forms, what their JSON files were: a launch that finds one as recorded need not
+  // read and hash it to know the form beside it is its own.
+  const std::string record = dir + "/" + shell::kSkeletonSourcesFile;
+  if (!writeFile(record, shell::formatSkeletonSources(sources))) {
+    std::fprintf(stderr, "tv_skelpack: cannot write %s\n", record.c_str());
+    failed = 1;
   }
   std::fprintf(stderr, "tv_skelpack: %d written, %d skipped\n", written, skipped);
   return failed ? 1 : 0;

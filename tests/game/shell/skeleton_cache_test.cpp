@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,10 +11,13 @@
 
 #include <unistd.h>
 
+#include "eng/content_hash.h"
 #include "eng/engine.h"
 #include "eng/files.h"
 #include "eng/skeleton/skeleton_animation.h"
+#include "eng/skeleton/skeleton_binary.h"
 #include "shell/control_data.h"
+#include "shell/skeleton_sources.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -185,6 +189,40 @@ TEST_F(SkeletonCacheTest, RecordsParsedOnFirstUseGiveTheSameNodes) {
   EXPECT_EQ(ControlData::skeleRendererCache.at("zombie_16"), nullptr);
   // Never asked for: never parsed, no node.
   EXPECT_FALSE(SkeletonCache::createZombie(1, 0, true)->isValid());
+}
+
+// The build records each JSON file it wrote a binary form from. A file found as recorded is
+// taken from its form without being read; one changed since is read, even beside a stale form.
+TEST_F(SkeletonCacheTest, ARecordedJsonFileIsTakenFromItsBinaryFormUntilItChanges) {
+  const std::string json = "spine/zombie.json", atlas = "spine/group_zombies.atlas";
+  const std::filesystem::path jsonPath = dir_ / json;
+  {
+    auto parsedAtlas = eng::Atlas::parse(kAtlas, "spine/");
+    const auto data = eng::SkeletonData::parse(kSkeletonJson, parsedAtlas, 1.0f);
+    ASSERT_NE(data, nullptr);
+    const eng::SkeletonSources made{eng::contentHash(kSkeletonJson), parsedAtlas->textHash(), 1};
+    std::ofstream(dir_ / eng::skeletonBinaryName(json), std::ios::binary)
+        << eng::encodeSkeletonBinary(*data, made);
+    const auto stamp = shell::stampOf(jsonPath.string());
+    ASSERT_TRUE(stamp.has_value());
+    std::ofstream(dir_ / shell::kSkeletonSourcesFile)
+        << shell::formatSkeletonSources({{json, *stamp, made.jsonHash}});
+  }
+  // Same size, same time, other bytes: not read, so the form's data comes back.
+  const auto time = std::filesystem::last_write_time(jsonPath);
+  std::ofstream(jsonPath) << std::string(std::string(kSkeletonJson).size(), ' ');
+  std::filesystem::last_write_time(jsonPath, time);
+  const auto fromForm = SkeletonCache::sharedData(json, atlas);
+  ASSERT_NE(fromForm, nullptr);
+  EXPECT_NE(fromForm->findAnimation("move"), nullptr);
+
+  // Edited afterwards: the record no longer matches and the new JSON is parsed.
+  SkeletonCache::reset();
+  std::ofstream(jsonPath) << skeletonWithDie();
+  std::filesystem::last_write_time(jsonPath, time + std::chrono::seconds(1));
+  const auto edited = SkeletonCache::sharedData(json, atlas);
+  ASSERT_NE(edited, nullptr);
+  EXPECT_NE(edited->findAnimation("die"), nullptr);
 }
 
 }  // namespace
