@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,36 @@
 #include "bench_command_line.h"
 #include "harness/full_field.h"
 #include "simulator/simulate.h"
+
+// Every allocation of the program is counted, so the full field can report how many its step
+// makes (the aligned forms are left as they are: nothing in the step asks for them).
+namespace {
+std::size_t allocations = 0;
+void* allocate(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+  return allocate(size);
+}
+void* operator new[](std::size_t size) {
+  return allocate(size);
+}
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
 
 namespace {
 
@@ -80,14 +111,19 @@ void benchFullField(const std::string& assets, int steps, bool bomb) {
   std::vector<double> blockWall;
   double wall = 0;
   int minAlive = 60;
+  std::size_t stepAllocations = 0;
+  battle::BattleSnapshot seen;  // read again at every step, without allocating
   for (int b = 0; b < kBlocks; ++b) {
     double block = 0;
     for (int i = 0; i < perBlock; ++i) {
       harness::fillField(battle, bomb);  // untimed: a slot that fell is filled again
-      minAlive = std::min(minAlive, static_cast<int>(battle::snapshot(battle).units.size()));
+      battle::readSnapshot(battle, seen);
+      minAlive = std::min(minAlive, static_cast<int>(seen.units.size()));
+      const std::size_t before = allocations;
       const auto t0 = Clock::now();
       session.fastStep();
       block += secondsSince(t0);
+      stepAllocations += allocations - before;
     }
     blockWall.push_back(block);
     wall += block;
@@ -96,9 +132,10 @@ void benchFullField(const std::string& assets, int steps, bool bomb) {
   const double median = blockWall[kBlocks / 2];
   std::printf(
       "full field%s (%d of 60 units alive at every step): %d steps in %.4f s wall; median of %d "
-      "blocks: %8.0f simulated s per wall s (%.2f us a step)\n",
+      "blocks: %8.0f simulated s per wall s (%.2f us a step), %.3f allocations a step\n",
       bomb ? "" : " without kind 13", minAlive, perBlock * kBlocks, wall, kBlocks,
-      perBlock * 0.05 / std::max(median, 1e-9), median * 1e6 / perBlock);
+      perBlock * 0.05 / std::max(median, 1e-9), median * 1e6 / perBlock,
+      static_cast<double>(stepAllocations) / (perBlock * kBlocks));
 }
 
 }  // namespace

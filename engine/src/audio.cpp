@@ -6,23 +6,23 @@
 
 namespace eng {
 
-std::string AudioEngine::resolve(const std::string& name) const {
+const std::string& AudioEngine::resolve(const std::string& name) const {
+  static const std::string kMissing;
   if (const auto it = found_.find(name); it != found_.end()) return it->second;
   std::string path = files_->fullPathForFilename(name);
   if (path.empty()) {
     if (reportedMissing_.insert(name).second) log("audio", "missing sound file " + name);
-  } else {
-    found_.emplace(name, path);
+    return kMissing;
   }
-  return path;
+  return found_.emplace(name, std::move(path)).first->second;
 }
 
 void AudioEngine::preloadBackgroundMusic(const std::string& name) {
-  if (const std::string path = resolve(name); !path.empty()) device_->preloadMusic(path);
+  if (const std::string& path = resolve(name); !path.empty()) device_->preloadMusic(path);
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& name, bool loop) {
-  if (const std::string path = resolve(name); !path.empty()) device_->playMusic(path, loop);
+  if (const std::string& path = resolve(name); !path.empty()) device_->playMusic(path, loop);
 }
 
 void AudioEngine::stopBackgroundMusic(bool releaseData) {
@@ -42,12 +42,12 @@ bool AudioEngine::isBackgroundMusicPlaying() const {
 }
 
 void AudioEngine::preloadEffect(const std::string& name) {
-  if (const std::string path = resolve(name); !path.empty()) device_->preloadEffect(path);
+  if (const std::string& path = resolve(name); !path.empty()) device_->preloadEffect(path);
 }
 
 int AudioEngine::playEffect(const std::string& name, bool loop, float pitch, float pan,
                             float gain) {
-  const std::string path = resolve(name);
+  const std::string& path = resolve(name);
   if (path.empty()) return -1;
   return device_->playEffect(path, loop, pitch, pan, gain);
 }

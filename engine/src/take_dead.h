@@ -13,12 +13,15 @@ namespace eng {
 /// come back to the list from its destructor. moveDead appends them to a list the caller keeps.
 template <class T, class IsDead>
 void moveDead(std::vector<T>& items, std::vector<T>& dead, IsDead isDead) {
+  // Everything before the first dead item stays where it is.
   std::size_t kept = 0;
-  for (T& item : items) {
+  while (kept < items.size() && !isDead(items[kept])) ++kept;
+  for (std::size_t i = kept; i < items.size(); ++i) {
+    T& item = items[i];
     if (isDead(item)) {
       dead.push_back(std::move(item));
     } else {
-      if (&items[kept] != &item) items[kept] = std::move(item);
+      items[kept] = std::move(item);
       ++kept;
     }
   }

@@ -206,9 +206,14 @@ void ScenePlay::runEffectScreenForBomb() {
   if (isEffectBomb) return;
   isEffectBomb = true;
   timeEffectBomb = 0;
-  runAction(
-      eng::Sequence::create({eng::MoveBy::create(0.1f, {-3, 0}), eng::MoveBy::create(0.1f, {6, 0}),
-                             eng::MoveBy::create(0.1f, {-3, 0})}));
+  // The same shake every time: made once and started again from its beginning, unless the last
+  // one is somehow still running.
+  if (!screenShake || screenShake->isRunning()) {
+    screenShake = eng::Sequence::create({eng::MoveBy::create(0.1f, {-3, 0}),
+                                         eng::MoveBy::create(0.1f, {6, 0}),
+                                         eng::MoveBy::create(0.1f, {-3, 0})});
+  }
+  runAction(screenShake);
 }
 
 void ScenePlay::updateEffectScreenForBomb(float dt) {

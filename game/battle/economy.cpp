@@ -82,11 +82,16 @@ void ScenePlay::updateEnergy(float dt) {
           labelEnergyAdd->setPosition(kIncomePopup);
           labelEnergyAdd->setOpacity(255);
           labelEnergyAdd->setScale(0.1f);
-          labelEnergyAdd->runAction(
-              eng::Sequence::create({eng::ScaleTo::create(0.3f, 1.0f), eng::DelayTime::create(0.5f),
-                                     eng::MoveBy::create(1.0f, {0, 100})}));
-          labelEnergyAdd->runAction(
-              eng::Sequence::create({eng::DelayTime::create(0.8f), eng::FadeOut::create(1.0f)}));
+          // The same two every time, started again from their beginnings (stopped just above).
+          if (!energyPopRise) {
+            energyPopRise = eng::Sequence::create({eng::ScaleTo::create(0.3f, 1.0f),
+                                                   eng::DelayTime::create(0.5f),
+                                                   eng::MoveBy::create(1.0f, {0, 100})});
+            energyPopFade =
+                eng::Sequence::create({eng::DelayTime::create(0.8f), eng::FadeOut::create(1.0f)});
+          }
+          labelEnergyAdd->runAction(energyPopRise);
+          labelEnergyAdd->runAction(energyPopFade);
         }
       }
     }

@@ -1,5 +1,7 @@
 /// @file field.cpp The battle field: the cell-to-screen mapping, the occupancy grids rebuilt on
 /// every step (which also advances the units' own timers) and the pending-effect grids.
+#include <cstring>
+
 #include "battle/cell_point.h"
 #include "battle/field_grid.h"
 #include "battle/scene_play.h"
@@ -18,8 +20,10 @@ bool ScenePlay::isCellInField(eng::Vec2 cell) {
 }
 
 void ScenePlay::loadMatrixNull(float dt) {
+  // Every cell empty (-1: every byte all ones), each grid in one go.
+  static_assert(sizeof(arrMatrixRobot) == sizeof(std::int32_t) * COLS * ROWS);
   for (auto* grid : {&arrMatrixRobot, &arrIndexRobot, &arrMatrixZombie, &arrIndexZombie}) {
-    for (auto& column : *grid) column.fill(-1);
+    std::memset(grid->data(), 0xff, sizeof(*grid));
   }
   posZombieFirst = {20, 3};
   posRobotFirst = {0, 4};

@@ -274,6 +274,10 @@ class ScenePlay : public bridge::ReceiverLayer {
   };
   std::vector<std::unique_ptr<ThrownBomb>> thrownBombs;
   void showBomb(eng::Vec2 cell);
+  /// The layer's shake when something blows up (runEffectScreenForBomb), and the energy
+  /// income's rise and fade (updateEnergy): kept and run again.
+  std::shared_ptr<eng::Action> screenShake;
+  std::shared_ptr<eng::Action> energyPopRise, energyPopFade;
   void payKillReward();
   void touchTutorial(eng::Vec2 p);
   /// A touch on the fast-forward switch, taken or refused; false when it was not on the switch.

@@ -62,8 +62,9 @@ class AudioEngine {
 
  private:
   /// The full path of an asset, or "" (logged once per name) when it is missing. Paths found
-  /// are remembered: effects are asked for by name many times a second.
-  std::string resolve(const std::string& name) const;
+  /// are remembered and handed out where they are kept: effects are asked for by name many
+  /// times a second.
+  const std::string& resolve(const std::string& name) const;
   AudioDevice* device_;
   const FileUtils* files_;
   mutable std::set<std::string> reportedMissing_;

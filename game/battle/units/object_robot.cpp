@@ -86,7 +86,8 @@ void ObjectRobot::updateSchedule(float dt) {
     default:
       break;
   }
-  updateEffects(dt);
+  // Nearly every unit at nearly every step shows no splash and ends no heal glow.
+  if (spriteBlood || isRemoveHeal) updateEffects(dt);
 }
 
 void ObjectRobot::setDirector(eng::Vec2 cell, eng::Vec2 screen) {

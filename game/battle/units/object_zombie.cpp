@@ -142,7 +142,8 @@ void ObjectZombie::updateSchedule(float dt) {
     default:
       break;
   }
-  updateEffects(dt);
+  // Nearly every unit at nearly every step shows no splash and ends no heal glow.
+  if (spriteBlood || isRemoveHeal) updateEffects(dt);
 }
 
 void ObjectZombie::setDirector(eng::Vec2 cell, eng::Vec2 screen) {
