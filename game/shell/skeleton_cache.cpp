@@ -59,18 +59,20 @@ std::map<std::string, std::shared_ptr<eng::Atlas>>& atlases() {
 /// text is then neither read nor hashed. nullptr when that cannot be told, or the form was made
 /// from other files.
 std::shared_ptr<const eng::SkeletonData> fromRecordedBinary(
-    const eng::FileUtils& files, const std::string& json,
+    const eng::FileUtils& files, const std::string& json, const std::string& jsonPath,
     const std::shared_ptr<eng::Atlas>& atlas) {
   if (!atlas) return nullptr;
-  const std::optional<std::uint64_t> hash =
-      shell::recordedJsonHash(files.fullPathForFilename(json), json);
+  const std::optional<std::uint64_t> hash = shell::recordedJsonHash(jsonPath, json);
   if (!hash) return nullptr;
   const std::string binary = files.getStringFromFile(eng::skeletonBinaryName(json));
   if (binary.empty()) return nullptr;
   return eng::decodeSkeletonBinary(binary, {*hash, atlas->textHash(), 1.0f}, atlas, json);
 }
 
-std::shared_ptr<const eng::SkeletonData> load(const std::string& json, const std::string& atlas) {
+/// A skeleton's data read from its files; jsonPath is where the JSON file was found, when the
+/// caller has looked it up already.
+std::shared_ptr<const eng::SkeletonData> load(const std::string& json, const std::string& atlas,
+                                              const std::string* jsonPath = nullptr) {
   eng::Engine* engine = eng::Engine::current();
   if (!engine) return eng::SkeletonData::load(json, atlas, 1.0f);  // says why
   auto it = atlases().find(atlas);
@@ -79,7 +81,9 @@ std::shared_ptr<const eng::SkeletonData> load(const std::string& json, const std
              .emplace(atlas, eng::Atlas::load(atlas, engine->files(), &engine->textures()))
              .first;
   }
-  if (auto data = fromRecordedBinary(engine->files(), json, it->second)) return data;
+  const eng::FileUtils& files = engine->files();
+  const std::string path = jsonPath ? *jsonPath : files.fullPathForFilename(json);
+  if (auto data = fromRecordedBinary(files, json, path, it->second)) return data;
   return eng::SkeletonData::load(json, it->second, 1.0f);
 }
 
@@ -91,27 +95,36 @@ class ResolvedNames {
  public:
   const std::string& keyOf(const eng::FileUtils& files, const std::string& json,
                            const std::string& atlas) {
-    if (&files != files_ || files.getSearchPaths() != paths_) {
+    if (&files != files_ || files.getSearchPaths() != searchPaths_) {
       clear();
       files_ = &files;
-      paths_ = files.getSearchPaths();
+      searchPaths_ = files.getSearchPaths();
     }
     auto it = keys_.find({json, atlas});
     if (it == keys_.end()) {
-      std::string key = files.fullPathForFilename(json) + "\n" + files.fullPathForFilename(atlas);
+      std::string key = pathOf(files, json) + "\n" + pathOf(files, atlas);
       it = keys_.emplace(std::make_pair(json, atlas), std::move(key)).first;
     }
     return it->second;
   }
   void clear() {
     keys_.clear();
-    files_ = nullptr;
     paths_.clear();
+    files_ = nullptr;
+    searchPaths_.clear();
   }
 
  private:
+  /// Several skeletons share an atlas: each name is looked up once.
+  const std::string& pathOf(const eng::FileUtils& files, const std::string& name) {
+    auto it = paths_.find(name);
+    if (it == paths_.end()) it = paths_.emplace(name, files.fullPathForFilename(name)).first;
+    return it->second;
+  }
+
   const eng::FileUtils* files_ = nullptr;
-  std::vector<std::string> paths_;
+  std::vector<std::string> searchPaths_;
+  std::map<std::string, std::string> paths_;
   std::map<std::pair<std::string, std::string>, std::string> keys_;
 };
 
@@ -128,7 +141,10 @@ std::shared_ptr<const eng::SkeletonData> dataOf(const std::string& json, const s
   if (!store || !eng::Engine::current()) return load(json, atlas);
   const std::string& key = resolved().keyOf(eng::Engine::get().files(), json, atlas);
   auto it = store->find(key);
-  if (it == store->end()) it = store->emplace(key, load(json, atlas)).first;
+  if (it == store->end()) {
+    const std::string jsonPath = key.substr(0, key.find('\n'));
+    it = store->emplace(key, load(json, atlas, &jsonPath)).first;
+  }
   return it->second;
 }
 
