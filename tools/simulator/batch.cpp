@@ -119,11 +119,14 @@ bool playRuns(const std::vector<SimOptions>& runs, bool json, std::ostream* trac
   const bool one = runs.size() == 1;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     BattleResult result;
-    const Progress progress = [&bar, one](const ProgressPoint& p) {
-      if (!one) return;
-      bar.setTotal(p.records, "first-phase records");
-      bar.show(p.recordsStarted);
-    };
+    // Only a bar that is drawn needs the battle's progress (which reads its level file again).
+    Progress progress;
+    if (one && bar.enabled()) {
+      progress = [&bar](const ProgressPoint& p) {
+        bar.setTotal(p.records, "first-phase records");
+        bar.show(p.recordsStarted);
+      };
+    }
     if (!simulate(runs[i], trace, result, error, progress)) return false;
     const std::string text =
         json ? jsonReport(runs[i].setup, result) + "\n" : textReport(runs[i].setup, result);
