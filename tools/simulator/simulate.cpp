@@ -78,7 +78,10 @@ class Run {
   void report(const Progress& progress) {
     if (progress && book_.battleSeconds() >= nextReport_) {
       if (records_ < 0) records_ = firstPhaseRecords(options_.setup);
-      const int started = now_.isWaveFirst ? std::min(now_.indexWaveFirst, records_) : records_;
+      // Before the set-up has read the level no record has started; after the first phase all.
+      const int started = !now_.isSetUp      ? 0
+                          : now_.isWaveFirst ? std::min(now_.indexWaveFirst, records_)
+                                             : records_;
       progress({book_.battleSeconds(), started, records_});
       nextReport_ = book_.battleSeconds() + 5;
     }

@@ -221,3 +221,27 @@ TEST(Simulate, TraceLinesCarryTheWaveStateAndEveryExistingUnit) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a progress bar counts: the first-phase records started, from none before the set-up to
+// all of them, never going back.
+TEST(Simulate, ProgressCountsTheRecordsFromNoneToAll) {
+  sim::SimOptions o = battle(1, 3, 600);
+  o.player.autoMode = true;
+  std::vector<sim::ProgressPoint> points;
+  sim::BattleResult result;
+  std::string error;
+  ASSERT_TRUE(sim::simulate(o, nullptr, result, error, [&points](const sim::ProgressPoint& p) {
+    points.push_back(p);
+  })) << error;
+  ASSERT_GE(points.size(), 2u);
+  EXPECT_EQ(points.front().recordsStarted, 0);
+  EXPECT_GT(points.back().records, 0);
+  EXPECT_EQ(points.back().recordsStarted, points.back().records);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    EXPECT_GE(points[i].recordsStarted, points[i - 1].recordsStarted) << "point " << i;
+  }
+}
+
+}  // namespace
