@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "eng/log.h"
+#include "web/frame_cover.h"
 #include "web/image_decode.h"
 
 namespace eng::web {
@@ -307,8 +308,21 @@ void GlRenderer::beginFrame(int widthPixels, int heightPixels) {
     glViewport(0, 0, w, h);
     glUniform2f(sizeUniform_, static_cast<float>(w), static_cast<float>(h));
   }
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  clearNeeded_ = true;
+}
+
+void GlRenderer::dropWhatIsCovered(const Vertex* vertices, int count, const int* indices,
+                                   int indexCount, Mix mix) {
+  if (mix != Mix::Replace ||
+      !coversTarget(vertices, count, indices, indexCount, viewWidth_, viewHeight_)) {
+    return;
+  }
+  // Nothing drawn so far can be seen, nor the clear: the picture is the frame's first draw.
+  vertices_.clear();
+  indices_.clear();
+  runs_.clear();
+  vertexBase_ = 0;
+  clearNeeded_ = false;
 }
 
 void GlRenderer::setMix(Mix mix) {
@@ -366,19 +380,20 @@ void GlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, i
   const std::size_t listed =
       indices != nullptr ? static_cast<std::size_t>(indexCount) : count / 3 * 3;
   if (listed == 0) return;
-  // 16-bit indices reach this many vertices past the range's start; then a new range begins.
-  if (vertices_.size() - vertexBase_ + count > kMaxBatchVertices) vertexBase_ = vertices_.size();
-  const auto base = static_cast<std::uint16_t>(vertices_.size() - vertexBase_);
-  vertices_.insert(vertices_.end(), vertices, vertices + count);
-  glTexture->toPage(vertices_.data() + vertices_.size() - count, count);
   // Alpha blending of an opaque picture in opaque colours gives the picture itself.
   const Mix mix = blend == BlendMode::Additive                            ? Mix::Add
                   : glTexture->opaque() && opaqueColours(vertices, count) ? Mix::Replace
                                                                           : Mix::Blend;
+  dropWhatIsCovered(vertices, vertexCount, indices, indexCount, mix);
+  // 16-bit indices reach this many vertices past the range's start; then a new range begins.
+  if (vertices_.size() - vertexBase_ + count > kMaxBatchVertices) vertexBase_ = vertices_.size();
   if (runs_.empty() || runs_.back().texture != glTexture->id() || runs_.back().mix != mix ||
       runs_.back().vertexBase != vertexBase_) {
     runs_.push_back(Run{glTexture->id(), mix, indices_.size(), 0, vertexBase_});
   }
+  const auto base = static_cast<std::uint16_t>(vertices_.size() - vertexBase_);
+  vertices_.insert(vertices_.end(), vertices, vertices + count);
+  glTexture->toPage(vertices_.data() + vertices_.size() - count, count);
   if (indices != nullptr) {
     for (int i = 0; i < indexCount; ++i) {
       indices_.push_back(static_cast<std::uint16_t>(base + indices[i]));
@@ -391,6 +406,10 @@ void GlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, i
 }
 
 void GlRenderer::flush() {
+  if (clearNeeded_) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   if (!runs_.empty()) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "eng/renderer.h"
+#include "web/frame_cover.h"
 #include "web/shelf_packer.h"
 #include "web/text_raster.h"
 
@@ -82,6 +83,10 @@ class GlRenderer : public Renderer {
   void flush();
   void pointAttributes(std::size_t vertexBase);
   void setMix(Mix mix);
+  /// An opaque draw over the whole target hides everything drawn before it, and the clear:
+  /// they are dropped (on a CPU rasteriser each full-screen layer is a full read and write).
+  void dropWhatIsCovered(const Vertex* vertices, int count, const int* indices, int indexCount,
+                         Mix mix);
   void bindTexture(GLuint id);
   /// On a shared page; nullptr when it is too big for one or no page can be made.
   TexturePtr placeOnPage(int width, int height, const std::uint8_t* rgba, bool opaque);
@@ -103,6 +108,7 @@ class GlRenderer : public Renderer {
   std::size_t pointedBase_ = 0;
   bool pointed_ = false;
   bool mixSet_ = false;
+  bool clearNeeded_ = true;  // the frame is cleared when it is sent, unless a draw covers it
   Mix currentMix_ = Mix::Blend;
   int drawCallsLast_ = 0;
   int viewWidth_ = 0;
