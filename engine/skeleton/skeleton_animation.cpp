@@ -90,7 +90,10 @@ void SkeletonAnimation::apply() {
   const auto& setupBones = data_->bones();
   const auto& setupSlots = data_->slots();
   if (fresh) {
-    for (std::size_t i = 0; i < bones_.size(); ++i) skel::toSetup(bones_[i], setupBones[i]);
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+      skel::toSetup(bones_[i], setupBones[i]);
+      bones_[i].written = true;
+    }
     wanted_.resize(slots_.size());
     for (std::size_t i = 0; i < slots_.size(); ++i) {
       slots_[i].color = setupSlots[i].color;
@@ -139,6 +142,7 @@ void SkeletonAnimation::apply() {
       } else if (sampled) {
         skel::applyBoneKey(bones_[index], tl.type, v);
       }
+      bones_[index].written = true;
     }
   }
   // A fresh pose shows every slot's attachment; otherwise only keyed ones changed (above).

@@ -61,7 +61,10 @@ void SkeletonRenderer::setBonesToSetupPose() {
   if (!data_) return;
   const auto& setup = data_->bones();
   ++poseEdits_;
-  for (std::size_t i = 0; i < bones_.size(); ++i) skel::toSetup(bones_[i], setup[i]);
+  for (std::size_t i = 0; i < bones_.size(); ++i) {
+    skel::toSetup(bones_[i], setup[i]);
+    bones_[i].written = true;
+  }
   worldStale_ = true;
 }
 
@@ -147,7 +150,8 @@ void SkeletonRenderer::updateWorldTransform() {
   for (std::size_t i = 0; i < bones_.size(); ++i) {
     BonePose& b = bones_[i];
     const bool wasComputed = b.computed;
-    const bool localMoved = refreshLocal(b);
+    const bool localMoved = (b.written || !wasComputed) && refreshLocal(b);
+    b.written = false;
     const int parent = setup[i].parent;
     // Parents are listed first, so theirs is already up to date.
     const BonePose* up = parent >= 0 && static_cast<std::size_t>(parent) < i

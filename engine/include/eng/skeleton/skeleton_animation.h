@@ -71,6 +71,9 @@ class SkeletonRenderer : public Node {
     Affine local;
     bool computed = false;
     bool moved = false;  // world changed in the last updateWorldTransform
+    // Local values written since the last updateWorldTransform: a bone nothing wrote (a held key
+    // left in place) is not compared with what its transform was made from.
+    bool written = true;
   };
   struct SlotPose {
     Color4B color;
