@@ -96,7 +96,7 @@ std::shared_ptr<Atlas> Atlas::parse(const std::string& text, const std::string& 
       continue;
     }
     if (!inPage) {
-      atlas->pages_.push_back(AtlasPage{joinDir(dir, line), 0, 0, nullptr});
+      atlas->pages_.push_back(AtlasPage{joinDir(dir, line), 0, 0, nullptr, false});
       inPage = true;
       continue;
     }
@@ -140,9 +140,10 @@ std::shared_ptr<Atlas> Atlas::load(const std::string& name, const FileUtils& fil
   }
   if (!textures) return atlas;
   for (AtlasPage& page : atlas->pages_) {
-    page.texture = textures->addImage(page.file);
-    if (page.texture && page.width == 0) page.width = page.texture->width();
-    if (page.texture && page.height == 0) page.height = page.texture->height();
+    const TexturePtr picture = textures->addImage(page.file);
+    page.fromCache = true;
+    if (picture && page.width == 0) page.width = picture->width();
+    if (picture && page.height == 0) page.height = picture->height();
   }
   return atlas;
 }

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "attachment_geometry.h"
+#include "eng/engine.h"
 #include "eng/skeleton/skeleton_animation.h"
+#include "eng/texture_cache.h"
 
 namespace eng {
 
@@ -27,13 +29,28 @@ struct Hull {
   bool empty() const { return minX > maxX; }
 };
 
-skel::PageSize pageSize(const AtlasPage& page) {
-  const int w = page.width > 0 ? page.width : page.texture->width();
-  const int h = page.height > 0 ? page.height : page.texture->height();
+skel::PageSize pageSize(const AtlasPage& page, const Texture& picture) {
+  const int w = page.width > 0 ? page.width : picture.width();
+  const int h = page.height > 0 ? page.height : picture.height();
   return {w > 0 ? static_cast<float>(w) : 1.0f, h > 0 ? static_cast<float>(h) : 1.0f};
 }
 
+TexturePtr pictureOf(const AtlasPage& page) {
+  if (!page.fromCache) return page.texture;
+  Engine* engine = Engine::current();
+  return engine ? engine->textures().addImage(page.file) : nullptr;
+}
+
 }  // namespace
+
+const std::vector<TexturePtr>& SkeletonRenderer::pagePictures() {
+  const Atlas* atlas = data_ ? data_->atlas().get() : nullptr;
+  if (atlas && pages_.size() != atlas->pages().size()) {
+    pages_.clear();
+    for (const AtlasPage& page : atlas->pages()) pages_.push_back(pictureOf(page));
+  }
+  return pages_;
+}
 
 bool SkeletonRenderer::whollyOutside(const DrawContext& ctx, const Affine& world) const {
   const Rect* visible = ctx.visibleArea();
@@ -55,6 +72,7 @@ void SkeletonRenderer::draw(DrawContext& ctx, const Affine& world, std::uint8_t 
   if (whollyOutside(ctx, world)) return;
   bringUpToDate();
   const Atlas* atlas = data_->atlas().get();
+  const std::vector<TexturePtr>& pictures = pagePictures();
   const Color3B tint = getDisplayedColor();
   const Texture* batchTexture = nullptr;
   BlendMode batchBlend = BlendMode::Normal;
@@ -76,17 +94,17 @@ void SkeletonRenderer::draw(DrawContext& ctx, const Affine& world, std::uint8_t 
     const AttachmentData* att = slots_[i].attached;
     if (!att || !att->region) continue;
     const auto page = static_cast<std::size_t>(att->region->page);
-    if (page >= atlas->pages().size() || !atlas->pages()[page].texture) continue;
+    if (page >= pictures.size() || !pictures[page]) continue;
     const SlotData& slot = data_->slots()[i];
     const Color4B s = slots_[i].color, a = att->color;
     const Color4B color{multiply(s.r, a.r, tint.r), multiply(s.g, a.g, tint.g),
                         multiply(s.b, a.b, tint.b), multiply(s.a, a.a, opacity)};
     if (color.a == 0) continue;
-    const Texture* texture = atlas->pages()[page].texture.get();
+    const Texture* texture = pictures[page].get();
     if (texture != batchTexture || slot.blend != batchBlend) flush();
     batchTexture = texture;
     batchBlend = slot.blend;
-    skel::appendAttachment(*att, pageSize(atlas->pages()[page]),
+    skel::appendAttachment(*att, pageSize(atlas->pages()[page], *texture),
                            bones_[static_cast<std::size_t>(slot.bone)].world, color, quads_[i],
                            scratch_, scratchIdx_);
   }

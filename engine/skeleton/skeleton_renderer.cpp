@@ -29,6 +29,7 @@ void SkeletonRenderer::init(std::shared_ptr<const SkeletonData> d) {
     return;
   }
   data_ = std::move(d);
+  pages_.clear();
   bones_.assign(data_->bones().size(), BonePose{});
   slots_.assign(data_->slots().size(), SlotPose{});
   quads_.assign(data_->slots().size(), skel::RegionQuad{});

@@ -218,8 +218,10 @@ void Director::applyPendingScene() {
     if (old->isRunning()) old->onExit();
     cleanupTree(*old);
   }
+  // The scene left goes before the new one enters, so what it alone held (its pictures) is
+  // given back before the new scene makes its own.
+  old.reset();
   running_->onEnter();
-  // old is released here, after the new scene runs.
 }
 
 void Director::cleanupTree(Node& root) {

@@ -47,11 +47,20 @@ void removeTexture(int i) {
 /// more (the ones a scene loaded for itself as it went, beside its list) are released with the
 /// scene, except the shared ones of the first start. The skeleton cache holds its atlases'
 /// pages, so they stay.
-void releaseUnusedTextures() {
+void releaseUnusedTextures(bool keepTutorialPage = false) {
   std::vector<std::string> shared(SceneLoad::arrSpineLoadGeneral.begin(),
                                   SceneLoad::arrSpineLoadGeneral.end());
-  std::erase(shared, kTutorialPage);
+  if (!keepTutorialPage) std::erase(shared, kTutorialPage);
   eng::Engine::get().textures().removeUnusedTextures(shared);
+}
+
+/// The pictures of the scene being left, all at once: the scene itself is gone when a loading
+/// scene enters, so they go before the loading picture is made instead of one a frame beside
+/// it (the per-frame removals of the list then find nothing left to remove).
+template <const auto& List>
+void dropList() {
+  for (const char* name : List) eng::Engine::get().textures().removeTextureForKey(name);
+  releaseUnusedTextures();
 }
 
 void cacheSkeleton(int record) {
@@ -115,14 +124,11 @@ void SceneLoad::init() {
 
 void SceneLoad::initStart() {
   auto& engine = eng::Engine::get();
-  auto picture = eng::Sprite::create(kPicture);
+  // Its picture is put in when the scene enters (onEnter), after the scene it follows.
+  auto picture = eng::Sprite::create();
   picture->setAnchorPoint({0.5f, 0.5f});
   picture->setPosition(640, 384);
-  const eng::Size win = engine.director().getWinSize();
-  const eng::Size size = picture->getContentSize();
-  if (size.width > 0 && size.height > 0) {
-    picture->setScale(win.width / size.width, win.height / size.height);
-  }
+  spritePicture = picture.get();
   addChild(picture);
 
   auto label = eng::Label::createWithTTF("Loading ...", shell::kGameFont, 30);
@@ -142,6 +148,20 @@ void SceneLoad::initStart() {
   } else {
     varLoadState = isClearMaps ? STATE_DROP_MAPS : STATE_DROP_PLAY;
   }
+}
+
+void SceneLoad::onEnter() {
+  if (varLoadState == STATE_DROP_PLAY) dropList<arrFileLoadPlay>();
+  if (varLoadState == STATE_DROP_MAPS) dropList<arrFileLoadMaps>();
+  if (spritePicture && !spritePicture->getTexture()) {
+    spritePicture->setTexture(kPicture);
+    const eng::Size win = eng::Engine::get().director().getWinSize();
+    const eng::Size size = spritePicture->getContentSize();
+    if (size.width > 0 && size.height > 0) {
+      spritePicture->setScale(win.width / size.width, win.height / size.height);
+    }
+  }
+  eng::Layer::onEnter();
 }
 
 void SceneLoad::onExit() {
@@ -185,6 +205,8 @@ void SceneLoad::update(float) {
     }
     // The frame after the last item moves on instead of doing one.
     if (varLoadState == STATE_DROP_PLAY || varLoadState == STATE_DROP_MAPS) releaseUnusedTextures();
+    // The first start's skeletons loaded every page of theirs; the map keeps those it shows.
+    if (varLoadState == STATE_GENERAL_TEXTURES) releaseUnusedTextures(true);
     varLoadCount = 0;
     varLoadState = step.next;
     if (step.open) eng::Engine::get().director().replaceScene(step.open());

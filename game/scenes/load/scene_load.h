@@ -12,7 +12,8 @@
 
 namespace eng {
 class Label;
-}
+class Sprite;
+}  // namespace eng
 
 class SceneLoad : public eng::Layer {
  public:
@@ -49,10 +50,12 @@ class SceneLoad : public eng::Layer {
   int varLoadState = STATE_SOUNDS;
   int varLoadCount = 0;
   eng::Label* labelLoading = nullptr;
+  eng::Sprite* spritePicture = nullptr;
 
   void initStart();
   /// The per-frame step: at most one item of work.
   void update(float dt) override;
+  void onEnter() override;
   void onExit() override;
 
  protected:

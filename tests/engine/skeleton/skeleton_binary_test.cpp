@@ -136,7 +136,7 @@ TEST_F(SkeletonBinaryLoad, TheFormIsReadInPlaceOfTheJsonWhileBothFilesMatchIt) {
   const eng::AttachmentData* mesh = data->defaultSkin()->find(0, "m");
   ASSERT_NE(mesh, nullptr);
   EXPECT_EQ(mesh->region, data->atlas()->findRegion("body"));
-  EXPECT_NE(data->atlas()->pages()[0].texture, nullptr);
+  EXPECT_NE(engine().textures().getTextureForKey(data->atlas()->pages()[0].file), nullptr);
 }
 
 TEST_F(SkeletonBinaryLoad, AnyOtherFormOrChangedFileFallsBackToTheJsonInSilence) {

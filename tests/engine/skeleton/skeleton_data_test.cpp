@@ -5,6 +5,7 @@
 
 #include "eng/director.h"
 #include "eng/skeleton/skeleton_animation.h"
+#include "eng/texture_cache.h"
 #include "skeleton_files_fixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST_F(SkeletonLoad, LoadsFilesWithTheirPicturesAndDrawsUnderTheFileName) {
   ASSERT_TRUE(node->isValid());
   const auto& pages = node->getSkeletonData()->atlas()->pages();
   ASSERT_EQ(pages.size(), 1u);
-  EXPECT_NE(pages[0].texture, nullptr);
+  EXPECT_NE(engine().textures().getTextureForKey(pages[0].file), nullptr);
   node->setPosition(300, 200);
   scene().addChild(node);
 
@@ -36,6 +37,27 @@ TEST_F(SkeletonLoad, LoadsFilesWithTheirPicturesAndDrawsUnderTheFileName) {
     EXPECT_GT(r.bounds.size.width, 0);
   }
   EXPECT_EQ(skeletons, 1u);
+}
+
+TEST_F(SkeletonLoad, OnlyNodesDrawnKeepTheirPagesSharedDataKeepsNone) {
+  const auto data = eng::SkeletonData::load("spine/parts.json", "spine/parts.atlas", 1.0f);
+  ASSERT_NE(data, nullptr);
+  eng::TextureCache& cache = engine().textures();
+  std::weak_ptr<eng::Texture> page = cache.getTextureForKey("spine/parts.png");
+  ASSERT_FALSE(page.expired());
+  auto node = SkeletonAnimation::createWithData(data);
+  scene().addChild(node);
+  draw();
+  cache.removeTextureForKey("spine/parts.png");
+  EXPECT_FALSE(page.expired());  // the node on screen keeps what it draws with
+  scene().removeChild(node.get());
+  node.reset();
+  EXPECT_TRUE(page.expired());  // the data alone does not
+  // A node drawn later takes the page from the cache again.
+  auto later = SkeletonAnimation::createWithData(data);
+  scene().addChild(later);
+  draw();
+  EXPECT_NE(cache.getTextureForKey("spine/parts.png"), nullptr);
 }
 
 TEST_F(SkeletonLoad, MissingFilesGiveAnEmptyNodeThatDrawsNothing) {

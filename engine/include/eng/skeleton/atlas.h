@@ -21,7 +21,12 @@ class TextureCache;
 struct AtlasPage {
   std::string file;  // asset name of the page picture (relative to the atlas's folder)
   int width = 0, height = 0;
+  /// The picture, when the atlas holds it itself (one given its pictures by hand).
   TexturePtr texture;
+  /// An atlas read through the texture cache holds no picture: each skeleton drawn from it
+  /// takes the page from the cache and keeps it while it lives. Skeleton data kept for the
+  /// whole process then keeps no picture that no scene shows.
+  bool fromCache = false;
 };
 
 struct AtlasRegion {
@@ -40,7 +45,8 @@ class Atlas {
   /// Parses atlas text; page pictures are named relative to dir ("spine/"). Never throws;
   /// malformed lines are skipped.
   static std::shared_ptr<Atlas> parse(const std::string& text, const std::string& dir);
-  /// Reads and parses an atlas asset and loads its pages; nullptr if the file is missing or
+  /// Reads and parses an atlas asset and loads its pages into the texture cache (the atlas
+  /// itself then holds them by name only, see AtlasPage); nullptr if the file is missing or
   /// holds no region.
   static std::shared_ptr<Atlas> load(const std::string& name, const FileUtils& files,
                                      TextureCache* textures);

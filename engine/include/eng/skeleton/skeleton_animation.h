@@ -108,6 +108,10 @@ class SkeletonRenderer : public Node {
   bool whollyOutside(const DrawContext& ctx, const Affine& world) const;
   Rect drawnLocal_;
   bool drawnValid_ = false;
+  /// The page pictures this node draws with, taken when it is first drawn and kept while it
+  /// lives (the atlas of shared data may hold them by name only).
+  const std::vector<TexturePtr>& pagePictures();
+  std::vector<TexturePtr> pages_;
   std::vector<Vertex> scratch_;
   std::vector<int> scratchIdx_;
 };

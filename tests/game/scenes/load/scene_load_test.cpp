@@ -134,21 +134,24 @@ TEST_F(SceneLoadPicturesTest, PicturesOnlyTheBattleUsedAreReleasedOnTheWayBackTo
   // Loaded by the battle as it built its purchase bar, not from a loading list.
   ASSERT_TRUE(cached("play/ig1.png"));
   const std::size_t inBattle = eng::Engine::get().textures().size();
+  const std::weak_ptr<eng::Texture> zombiesPage =
+      eng::Engine::get().textures().getTextureForKey("spine/group_zombies.png");
+  ASSERT_FALSE(zombiesPage.expired());
   openLoading(false);
   ASSERT_GT(stepUntil<SceneMaps>(), 0);
   EXPECT_FALSE(cached("play/ig1.png"));
   EXPECT_TRUE(cached("spine/group_soldiers.png"));  // shared by every scene
   EXPECT_TRUE(cached("map.jpg"));                   // the map's own list
-  // In the next battle the zombies' page its loading list asks for is the one the skeleton
-  // cache kept, not a second copy read from the file.
+  // The skeleton cache keeps its skeletons for the process, but not the pages of those the
+  // map does not show.
+  EXPECT_TRUE(zombiesPage.expired());
+  ASSERT_TRUE(ControlData::skeleRendererCache.at("zombie"));
+  // The next battle has them again, each once.
   openLoading(true);
   ASSERT_GT(stepUntil<ScenePlay>(), 0);
   runner().step(40);
   EXPECT_EQ(eng::Engine::get().textures().size(), inBattle);
-  const auto& zombie = ControlData::skeleRendererCache.at("zombie");
-  ASSERT_TRUE(zombie && zombie->getSkeletonData());
-  EXPECT_EQ(zombie->getSkeletonData()->atlas()->pages().at(0).texture,
-            eng::Engine::get().textures().getTextureForKey("spine/group_zombies.png"));
+  EXPECT_TRUE(cached("spine/group_zombies.png"));
 }
 
 TEST_F(SceneLoadPicturesTest, TheLoadingPictureAndTheTutorialGuideStayOnlyWhileShown) {
