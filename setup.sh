@@ -16,7 +16,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev nlohmann-json3-dev
-  libcairo2-dev libfreetype-dev libjpeg62-turbo-dev libmp3lame-dev libmpg123-dev fonts-dejavu-core
+  libcairo2-dev libfreetype-dev libjpeg62-turbo-dev libpng-dev libmp3lame-dev libmpg123-dev
+  fonts-dejavu-core
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
   openjdk-17-jdk-headless

@@ -3,6 +3,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
+
+#include "desktop/picture_rows.h"
 #include "desktop/sdl_texture.h"
 #include "eng/log.h"
 
@@ -40,8 +44,54 @@ SDL_Surface* SdlRenderer::inTextureFormat(SDL_Surface* decoded) {
   return decoded;
 }
 
+bool SdlRenderer::takesRgbaRows() {
+  if (takesRgba_ < 0) {
+    SDL_RendererInfo info;
+    takesRgba_ = 0;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+      for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) takesRgba_ = 1;
+      }
+    }
+  }
+  return takesRgba_ == 1;
+}
+
+TexturePtr SdlRenderer::streamTexture(PictureRows& rows, const std::string& fullPath) {
+  const int w = rows.width(), h = rows.height();
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (t == nullptr) {
+    logf("desktop", "cannot make a texture for '%s': %s", fullPath.c_str(), SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  auto texture = std::make_shared<SdlTexture>(t, w, h, alive_);
+  // Bands of about 128 KiB: the decoder's rows go straight on to the driver's copy.
+  const int pitch = w * 4;
+  const int bandRows = std::max(1, (128 * 1024) / pitch);
+  std::vector<std::uint8_t> band(static_cast<std::size_t>(pitch) *
+                                 static_cast<std::size_t>(bandRows));
+  while (rows.rowsRead() < h) {
+    const int y = rows.rowsRead();
+    const int n = rows.read(band.data(), bandRows);
+    const SDL_Rect area{0, y, w, n};
+    if (n <= 0 || SDL_UpdateTexture(t, &area, band.data(), pitch) != 0) {
+      logf("desktop", "cannot read picture '%s': damaged at row %d", fullPath.c_str(), y);
+      return nullptr;
+    }
+  }
+  return texture;
+}
+
 TexturePtr SdlRenderer::loadTexture(const std::string& fullPath) {
-  // Loaded as a surface first so the picture keeps its own alpha, not premultiplied.
+  if (takesRgbaRows()) {
+    if (const std::unique_ptr<PictureRows> rows = PictureRows::open(fullPath))
+      return streamTexture(*rows, fullPath);
+  }
+  // Other pictures are decoded whole, as a surface first so the picture keeps its own alpha,
+  // not premultiplied.
   SDL_Surface* s = IMG_Load(fullPath.c_str());
   if (s == nullptr) {
     logf("desktop", "cannot read picture '%s': %s", fullPath.c_str(), IMG_GetError());

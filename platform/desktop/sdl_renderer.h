@@ -1,5 +1,6 @@
 /// @file sdl_renderer.h The desktop renderer: SDL_Renderer geometry with straight alpha,
-/// pictures through SDL_image and texts through SDL_ttf.
+/// PNG and JPEG pictures streamed into their textures (others through SDL_image) and texts
+/// through SDL_ttf.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +12,8 @@
 #include "eng/renderer.h"
 
 namespace eng::desktop {
+
+class PictureRows;
 
 class SdlRenderer : public Renderer {
  public:
@@ -33,8 +36,13 @@ class SdlRenderer : public Renderer {
   /// The decoded picture in the format its texture will have (the decoded one is freed), or
   /// decoded itself when it is already in it or cannot be converted.
   SDL_Surface* inTextureFormat(SDL_Surface* decoded);
+  /// The renderer takes 8-bit RGBA textures as they are (asked once).
+  bool takesRgbaRows();
+  /// A texture filled band by band from rows; nullptr (logged) when the file is damaged.
+  TexturePtr streamTexture(PictureRows& rows, const std::string& fullPath);
 
   SDL_Renderer* renderer_;
+  int takesRgba_ = -1;  // unknown until asked
   // Textures check this before destroying themselves (see sdl_texture.h).
   std::shared_ptr<void> alive_ = std::make_shared<int>(0);
   SdlTextRasterizer text_;
