@@ -76,6 +76,14 @@ void returnLargeBlocksToTheSystem() {
 #endif
 }
 
+/// What a scene change freed in the middle of the heap (the pictures and nodes of the scene
+/// left, the decoders' work) goes back to the system; the C library alone returns only the top.
+void giveBackFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 /// A frame while the director is stopped: events still arrive (the way back to the foreground)
 /// but nothing is drawn.
 void backgroundFrame(Engine& engine, DesktopPlatform& platform) {
@@ -121,6 +129,7 @@ long runLoop(Engine& engine, DesktopPlatform& platform, const Options& o,
   FramePacer pacer;
   pacer.reset(nowMicros());
   long ran = 0;
+  const Scene* scene = director.getRunningScene();
   while (!engine.ended() && !limitReached(ran)) {
     if (!director.isAnimating()) {
       backgroundFrame(engine, platform);
@@ -138,6 +147,10 @@ long runLoop(Engine& engine, DesktopPlatform& platform, const Options& o,
       if (script) script->pushDue(ran, o.windowWidth, o.windowHeight);
       timed.frame(engine);
       ++ran;
+      if (director.getRunningScene() != scene) {
+        scene = director.getRunningScene();
+        giveBackFreedMemory();
+      }
     }
   }
   platform.setDrawing(true);
