@@ -107,6 +107,13 @@ class ResolvedNames {
     }
     return it->second;
   }
+  /// Where a name was found; several skeletons share an atlas, so each name is looked up once.
+  /// Valid for the file access and search paths of the last keyOf().
+  const std::string& pathOf(const eng::FileUtils& files, const std::string& name) {
+    auto it = paths_.find(name);
+    if (it == paths_.end()) it = paths_.emplace(name, files.fullPathForFilename(name)).first;
+    return it->second;
+  }
   void clear() {
     keys_.clear();
     paths_.clear();
@@ -115,13 +122,6 @@ class ResolvedNames {
   }
 
  private:
-  /// Several skeletons share an atlas: each name is looked up once.
-  const std::string& pathOf(const eng::FileUtils& files, const std::string& name) {
-    auto it = paths_.find(name);
-    if (it == paths_.end()) it = paths_.emplace(name, files.fullPathForFilename(name)).first;
-    return it->second;
-  }
-
   const eng::FileUtils* files_ = nullptr;
   std::vector<std::string> searchPaths_;
   std::map<std::string, std::string> paths_;
@@ -139,11 +139,11 @@ std::shared_ptr<const eng::SkeletonData> dataOf(const std::string& json, const s
                                                 ByFiles* store) {
   if (kept().on) store = &kept().byFiles;
   if (!store || !eng::Engine::current()) return load(json, atlas);
-  const std::string& key = resolved().keyOf(eng::Engine::get().files(), json, atlas);
+  const eng::FileUtils& files = eng::Engine::get().files();
+  const std::string& key = resolved().keyOf(files, json, atlas);
   auto it = store->find(key);
   if (it == store->end()) {
-    const std::string jsonPath = key.substr(0, key.find('\n'));
-    it = store->emplace(key, load(json, atlas, &jsonPath)).first;
+    it = store->emplace(key, load(json, atlas, &resolved().pathOf(files, json))).first;
   }
   return it->second;
 }

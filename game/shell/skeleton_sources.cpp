@@ -2,21 +2,19 @@
 #include "shell/skeleton_sources.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <map>
 
-#include "eng/files.h"
+#include "cli/input_file.h"
 
 namespace shell {
 namespace {
 
 // A record lists a few dozen files; anything far larger is not one.
-constexpr std::int64_t kMaxRecordBytes = 1 << 20;
+constexpr std::size_t kMaxRecordBytes = 1 << 20;
 
 template <class T>
 bool parseField(std::string_view& line, T& out, int base = 10) {
@@ -32,13 +30,10 @@ using Record = std::map<std::string, RecordedSource, std::less<>>;
 
 Record readRecord(const std::string& folder) {
   Record record;
-  std::int64_t size = 0;
-  const int fd = eng::openRegularFile(folder + kSkeletonSourcesFile, &size);
-  if (fd < 0) return record;
-  std::string text(static_cast<std::size_t>(std::clamp<std::int64_t>(size, 0, kMaxRecordBytes)),
-                   '\0');
-  text.resize(eng::readUpTo(fd, text.data(), text.size()));
-  ::close(fd);
+  std::string text, error;
+  if (!cli::readInputFile(folder + kSkeletonSourcesFile, text, error, kMaxRecordBytes)) {
+    return record;  // none, or not one: every file is then read and hashed
+  }
   for (RecordedSource& s : parseSkeletonSources(text)) {
     std::string name = s.name;
     record.emplace(std::move(name), std::move(s));
